@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Ways to write bytes as text. Throughout the platform layer, bytes travel in std::string.
+namespace Platform {
+
+/// The standard alphabet, padded.
+std::string EncodeBase64(std::string_view bytes);
+/// White space is skipped. None when the rest is not padded Base64.
+std::optional<std::string> DecodeBase64(std::string_view text);
+
+enum class LetterCase { Lower, Upper };
+std::string EncodeHex(std::string_view bytes, LetterCase letters = LetterCase::Lower);
+
+/// For one path segment, query name or query value: everything but letters, digits and "-._~" becomes %XX.
+std::string PercentEncode(std::string_view text);
+/// None when a "%" is not followed by two hexadecimal digits. A "+" stays as it is.
+std::optional<std::string> PercentDecode(std::string_view text);
+
+}  // namespace Platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/storage/Files.h"
+
+namespace Platform {
+
+/// Ints, floats and strings by key, in preferences.json. A key holds one value; read as another kind it gives the
+/// fallback. Changes reach the disk with `Save`, which the app also calls when it quits.
+class Preferences {
+public:
+    /// A damaged file is set aside and the previous good one is used.
+    explicit Preferences(const std::filesystem::path& folder);
+
+    int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    bool HasKey(std::string_view key) const;
+
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Does nothing when nothing has changed. A failure is logged and leaves the old file; the next save tries again.
+    bool Save();
+
+    /// See WriteOptions::beforeStep.
+    void SetWriteHook(std::function<void(WriteStep)> hook) { m_writeOptions.beforeStep = std::move(hook); }
+
+private:
+    using Value = std::variant<int32_t, float, std::string>;
+
+    bool Load(const std::filesystem::path& file);
+    const Value* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+
+    std::filesystem::path m_file;
+    WriteOptions m_writeOptions;
+    std::map<std::string, Value, std::less<>> m_values;
+    bool m_changed = false;
+};
+
+}  // namespace Platform
