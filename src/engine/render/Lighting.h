@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/scene/assets/Fields.h"
+
+namespace Engine {
+
+/// The light that a camera sees its scene in: one sun, and shadows that fall on one level floor.
+struct Lighting {
+    static void Describe(Fields<Lighting>& fields);
+
+    /// The way the sunlight travels. A surface that faces up shows its colour times `sunColor`.
+    Vec3 direction{0.55f, -1, 0.35f};
+    Color sunColor;
+    /// What a surface that faces away from the sun is multiplied by.
+    Color shadeColor{0.56f, 0.58f, 0.74f};
+    /// Laid over the floor; an alpha of 0 turns shadows off.
+    Color shadowColor{0.10f, 0.10f, 0.30f, 0.24f};
+    float floorHeight = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+/// An unlit ribbon through its points that faces the camera, with round ends and corners. It casts no shadow.
+class LineRenderer final : public Renderer {
+public:
+    static void Describe(Fields<LineRenderer>& fields);
+
+    int PositionCount() const { return static_cast<int>(m_positions.size()); }
+    /// New points are at the origin.
+    void SetPositionCount(int count) { m_positions.resize(static_cast<size_t>(std::max(count, 0))); }
+    Vec3 Position(int index) const { return m_positions.at(static_cast<size_t>(index)); }
+    void SetPosition(int index, Vec3 position) { m_positions.at(static_cast<size_t>(index)) = position; }
+    const std::vector<Vec3>& Positions() const { return m_positions; }
+    void SetPositions(std::vector<Vec3> positions) { m_positions = std::move(positions); }
+    void SetWidth(float width) { m_width = width; }
+
+    void AddTo(SceneView& view) const override;
+
+private:
+    std::vector<Vec3> m_positions;
+    float m_width = 0.08f;
+    bool m_worldSpace = true;
+};
+
+}  // namespace Engine
