@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Engine {
+class SceneObject;
+}
+namespace TQCrossPromotion::CrossPromotion {
+class CrossPromotionAmbientBehaviour;
+}
+
+namespace TQCore {
+
+/// Promotion of the publisher's other games at fixed places in this one.
+class CrossPromotionAccess {
+public:
+    virtual ~CrossPromotionAccess() = default;
+
+    /// Makes the ambient widget under `container`; false, and nothing made, when there is nothing to show.
+    virtual bool TryShowCrossPromotionAmbient(Engine::SceneObject& container) = 0;
+    /// The same for a widget that already exists.
+    virtual bool TryShowCrossPromotionAmbient(
+        TQCrossPromotion::CrossPromotion::CrossPromotionAmbientBehaviour& widget) = 0;
+    virtual void TryShowCrossPromotionBootInterstitial() = 0;
+};
+
+}  // namespace TQCore

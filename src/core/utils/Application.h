@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// The constants of this build.
+namespace TQCore::Utils {
+
+struct EmbededVersion {
+    static constexpr auto Version = "1.4.0.1634";
+};
+
+/// The framework's own version.
+struct EmbededSDKVersion {
+    static constexpr auto Version = "5.2.3";
+};
+
+struct BuildTime {
+    static constexpr int64_t BUILD_TIME = 1655904264765;
+};
+
+struct Application {
+    static std::string GetApplicationVersion() { return EmbededVersion::Version; }
+};
+
+}  // namespace TQCore::Utils
