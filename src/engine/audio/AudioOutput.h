@@ -5,10 +5,10 @@
 
 namespace Engine {
 
-class AudioClip;
+class AudioDevice;
 
-/// Where the running app's sound goes. An app has none until one is opened, and then nothing is decoded or mixed;
-/// sources keep time either way. It closes with the app.
+/// Where the running app's sound goes. An app has none until one is opened, and until then nothing is decoded or
+/// mixed; sources keep time either way. It closes with the app.
 class AudioOutput {
 public:
     static constexpr int SAMPLE_RATE = 44100;
@@ -18,18 +18,15 @@ public:
     /// Mixes into memory instead, and only when `Render` asks.
     static AudioOutput& OpenLoopback();
 
-    ~AudioOutput();
+    explicit AudioOutput(std::shared_ptr<AudioDevice> device) : m_device(std::move(device)) {}
 
     /// The next stretch of the loopback mix, as mono samples.
     std::vector<float> Render(double seconds);
 
+    const std::shared_ptr<AudioDevice>& Device() const { return m_device; }
+
 private:
-    friend class AudioVoice;
-    struct Device;
-
-    explicit AudioOutput(std::shared_ptr<Device> device);
-
-    std::shared_ptr<Device> m_device;
+    std::shared_ptr<AudioDevice> m_device;
 };
 
 }  // namespace Engine
