@@ -31,43 +31,43 @@ GameSettings::GameSettings() : gdpr(std::make_shared<GDPR>()), ratingsSettings(s
 GameSettings::~GameSettings() = default;
 
 void GameSettings::AddMappings() {
-ServerObjectDocument::AddMappings();
-AddMapping("adPlacementProviderWaterfall", &GameSettings::adPlacementProviderWaterfall);
-AddMapping("adSettings", &GameSettings::adSettings);
-AddMapping("abGroup", &GameSettings::abGroup);
-AddMapping("analyticsSampling", &GameSettings::analitycsSamplingSettings);
-AddMapping("crossPromotionGlobalSettings", &GameSettings::crossPromotionSettings);
-AddMapping("firehoseSettings", &GameSettings::firehoseSettings);
-AddMapping("forceConnectionSettings", &GameSettings::forceConnectionSettings);
-AddMapping("gdpr", &GameSettings::gdpr);
-AddMapping("gameID", &GameSettings::gameID);
-AddMapping("idfaSettings", &GameSettings::idfaSettings);
-AddMapping("ruvexSettings", &GameSettings::ruvexSettings);
-AddMapping("links", &GameSettings::links);
-AddMapping("mutationHistorySettings", &GameSettings::mutationHistorySettings);
-AddMapping("pushNotificationInfos", &GameSettings::pushNotificationInfos);
-AddMapping("pushNotificationSettings", &GameSettings::pushNotificationSettings);
-AddMapping("ratingsSettings", &GameSettings::ratingsSettings);
-AddMapping("webImageSettings", &GameSettings::webImageSettings);
-AddMapping("tenjinAttributionSettings", &GameSettings::tenjinAttributionSettings);
-AddMapping("appsFlyerAttributionSettings", &GameSettings::appsFlyerAttributionSettings);
-AddMapping("xPromoSettings", &GameSettings::xPromoSettings);
-AddMapping("loadGameSettings", &GameSettings::loadGameSettings);
-ProjectAddMappings();
+    ServerObjectDocument::AddMappings();
+    AddMapping("adPlacementProviderWaterfall", &GameSettings::adPlacementProviderWaterfall);
+    AddMapping("adSettings", &GameSettings::adSettings);
+    AddMapping("abGroup", &GameSettings::abGroup);
+    AddMapping("analyticsSampling", &GameSettings::analitycsSamplingSettings);
+    AddMapping("crossPromotionGlobalSettings", &GameSettings::crossPromotionSettings);
+    AddMapping("firehoseSettings", &GameSettings::firehoseSettings);
+    AddMapping("forceConnectionSettings", &GameSettings::forceConnectionSettings);
+    AddMapping("gdpr", &GameSettings::gdpr);
+    AddMapping("gameID", &GameSettings::gameID);
+    AddMapping("idfaSettings", &GameSettings::idfaSettings);
+    AddMapping("ruvexSettings", &GameSettings::ruvexSettings);
+    AddMapping("links", &GameSettings::links);
+    AddMapping("mutationHistorySettings", &GameSettings::mutationHistorySettings);
+    AddMapping("pushNotificationInfos", &GameSettings::pushNotificationInfos);
+    AddMapping("pushNotificationSettings", &GameSettings::pushNotificationSettings);
+    AddMapping("ratingsSettings", &GameSettings::ratingsSettings);
+    AddMapping("webImageSettings", &GameSettings::webImageSettings);
+    AddMapping("tenjinAttributionSettings", &GameSettings::tenjinAttributionSettings);
+    AddMapping("appsFlyerAttributionSettings", &GameSettings::appsFlyerAttributionSettings);
+    AddMapping("xPromoSettings", &GameSettings::xPromoSettings);
+    AddMapping("loadGameSettings", &GameSettings::loadGameSettings);
+    ProjectAddMappings();
 }
 
 void GameSettings::ProjectAddMappings() {
-AddMapping("gemSettings", &GameSettings::gemSettings);
-AddMapping("gameplaySettings", &GameSettings::gameplaySettings);
-AddMapping("cosmeticSettings", &GameSettings::cosmeticSettings);
+    AddMapping("gemSettings", &GameSettings::gemSettings);
+    AddMapping("gameplaySettings", &GameSettings::gameplaySettings);
+    AddMapping("cosmeticSettings", &GameSettings::cosmeticSettings);
 }
 
 bool GameSettings::IsNewer(const ServerObjectBase* serverObjectBase) const {
-return gameID == "trackmire" && ServerObjectDocument::IsNewer(serverObjectBase);
+    return gameID == "trackmire" && ServerObjectDocument::IsNewer(serverObjectBase);
 }
 
 int64_t GameSettings::GetInterstitialGlobalCoolDown() const {
-return adSettings ? adSettings->interstitialGlobalCoolDown : 0;
+    return adSettings ? adSettings->interstitialGlobalCoolDown : 0;
 }
 
 }  // namespace TQGameSettings::GameSettings

@@ -27,68 +27,68 @@ struct XPromoSettings;
 /// defaults. An answer replaces the whole document, so read it anew on each use and keep no reference into it.
 class GameSettings : public TQServer::Requests::ServerObjectDocument {
 public:
-struct AppsFlyerAttributionSettings;
-struct CosmeticSettings;
-struct GameplaySettings;
-struct GemSettings;
-struct MervaneCosmeticSettings;
-struct PrizeBoxSettings;
-struct ProgressRewardSettings;
-struct TenjinAttributionSettings;
-struct UpgradeSettings;
-struct VideoRewardButtonSettings;
+    struct AppsFlyerAttributionSettings;
+    struct CosmeticSettings;
+    struct GameplaySettings;
+    struct GemSettings;
+    struct MervaneCosmeticSettings;
+    struct PrizeBoxSettings;
+    struct ProgressRewardSettings;
+    struct TenjinAttributionSettings;
+    struct UpgradeSettings;
+    struct VideoRewardButtonSettings;
 
-GameSettings();
-~GameSettings() override;
+    GameSettings();
+    ~GameSettings() override;
 
-/// Another game's document is never newer.
-bool IsNewer(const ServerObjectBase* serverObjectBase) const override;
+    /// Another game's document is never newer.
+    bool IsNewer(const ServerObjectBase* serverObjectBase) const override;
 
-std::shared_ptr<AdSettings> GetAdSettings() const { return adSettings; }
-int64_t GetInterstitialGlobalCoolDown() const;
+    std::shared_ptr<AdSettings> GetAdSettings() const { return adSettings; }
+    int64_t GetInterstitialGlobalCoolDown() const;
 
-std::string gameID;
-/// The A/B group that the backend chose this document for.
-std::string abGroup = "default";
+    std::string gameID;
+    /// The A/B group that the backend chose this document for.
+    std::string abGroup = "default";
 
-std::shared_ptr<AdPlacementProviderWaterfall> adPlacementProviderWaterfall;
-std::shared_ptr<AdSettings> adSettings;
-std::shared_ptr<AnalyticsSamplingSettings> analitycsSamplingSettings;
-std::shared_ptr<CrossPromotionSettings> crossPromotionSettings;
-std::shared_ptr<FirehoseSettings> firehoseSettings;
-std::shared_ptr<ForceConnectionSettings> forceConnectionSettings;
-std::shared_ptr<GDPR> gdpr;
-std::shared_ptr<TQIDFASettings> idfaSettings;
-std::shared_ptr<RuvexSettings> ruvexSettings;
-std::shared_ptr<Links> links;
-std::shared_ptr<MutationHistorySettings> mutationHistorySettings;
-std::vector<PushNotificationInfo> pushNotificationInfos;
-std::shared_ptr<PushNotificationSettings> pushNotificationSettings;
-std::shared_ptr<RatingsSettings> ratingsSettings;
-std::shared_ptr<WebImageSettings> webImageSettings;
-std::shared_ptr<TenjinAttributionSettings> tenjinAttributionSettings;
-std::shared_ptr<AppsFlyerAttributionSettings> appsFlyerAttributionSettings;
-std::shared_ptr<XPromoSettings> xPromoSettings;
-std::shared_ptr<LoadGameSettings> loadGameSettings;
+    std::shared_ptr<AdPlacementProviderWaterfall> adPlacementProviderWaterfall;
+    std::shared_ptr<AdSettings> adSettings;
+    std::shared_ptr<AnalyticsSamplingSettings> analitycsSamplingSettings;
+    std::shared_ptr<CrossPromotionSettings> crossPromotionSettings;
+    std::shared_ptr<FirehoseSettings> firehoseSettings;
+    std::shared_ptr<ForceConnectionSettings> forceConnectionSettings;
+    std::shared_ptr<GDPR> gdpr;
+    std::shared_ptr<TQIDFASettings> idfaSettings;
+    std::shared_ptr<RuvexSettings> ruvexSettings;
+    std::shared_ptr<Links> links;
+    std::shared_ptr<MutationHistorySettings> mutationHistorySettings;
+    std::vector<PushNotificationInfo> pushNotificationInfos;
+    std::shared_ptr<PushNotificationSettings> pushNotificationSettings;
+    std::shared_ptr<RatingsSettings> ratingsSettings;
+    std::shared_ptr<WebImageSettings> webImageSettings;
+    std::shared_ptr<TenjinAttributionSettings> tenjinAttributionSettings;
+    std::shared_ptr<AppsFlyerAttributionSettings> appsFlyerAttributionSettings;
+    std::shared_ptr<XPromoSettings> xPromoSettings;
+    std::shared_ptr<LoadGameSettings> loadGameSettings;
 
-std::shared_ptr<GemSettings> gemSettings;
-std::shared_ptr<GameplaySettings> gameplaySettings;
-std::shared_ptr<MervaneCosmeticSettings> cosmeticSettings;
+    std::shared_ptr<GemSettings> gemSettings;
+    std::shared_ptr<GameplaySettings> gameplaySettings;
+    std::shared_ptr<MervaneCosmeticSettings> cosmeticSettings;
 
 protected:
-void AddMappings() override;
+    void AddMappings() override;
 
 private:
-/// The game's own blocks, after those of the framework.
-void ProjectAddMappings();
+    /// The game's own blocks, after those of the framework.
+    void ProjectAddMappings();
 };
 
 namespace GameSettingsExtensions {
 inline std::shared_ptr<ForceConnectionSettings> GetForceConnectionSettings(const GameSettings& obj) {
-return obj.forceConnectionSettings;
+    return obj.forceConnectionSettings;
 }
 inline std::shared_ptr<AdPlacementProviderWaterfall> GetAdPlacementProviderWaterfallSettings(const GameSettings& obj) {
-return obj.adPlacementProviderWaterfall;
+    return obj.adPlacementProviderWaterfall;
 }
 }  // namespace GameSettingsExtensions
 

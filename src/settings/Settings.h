@@ -19,7 +19,7 @@ std::shared_ptr<GameSettings> Document();
 
 template <class Block>
 std::shared_ptr<Block> OrDefault(std::shared_ptr<Block> block) {
-return block ? block : std::make_shared<Block>();
+    return block ? block : std::make_shared<Block>();
 }
 
 std::shared_ptr<const GameSettings::GameplaySettings> Gameplay();

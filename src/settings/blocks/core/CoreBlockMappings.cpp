@@ -11,50 +11,50 @@
 namespace TQGameSettings::GameSettings {
 
 void ForceConnectionSettings::AddMappings() {
-AddMapping("showAfterXBoots", &ForceConnectionSettings::showAfterXBoots);
-AddMapping("showAfterXSessions", &ForceConnectionSettings::showAfterXSessions);
-AddMapping("showAfterXGames", &ForceConnectionSettings::showAfterXGames);
-AddMapping("enabled", &ForceConnectionSettings::enabled);
+    AddMapping("showAfterXBoots", &ForceConnectionSettings::showAfterXBoots);
+    AddMapping("showAfterXSessions", &ForceConnectionSettings::showAfterXSessions);
+    AddMapping("showAfterXGames", &ForceConnectionSettings::showAfterXGames);
+    AddMapping("enabled", &ForceConnectionSettings::enabled);
 }
 
 void LoadGameSettings::AddMappings() {
-AddMapping("timeoutOnSubsequentBoots", &LoadGameSettings::timeoutOnSubsequentBoots);
+    AddMapping("timeoutOnSubsequentBoots", &LoadGameSettings::timeoutOnSubsequentBoots);
 }
 
 void Links::AddMappings() {
-AddMapping("appstoreIOSURL", &Links::appstoreIOSURL);
-AddMapping("appstoreAndroidURL", &Links::appstoreAndroidURL);
-AddMapping("publishingLink", &Links::publishingLink);
-AddMapping("publishingBannerURI", &Links::publishingBannerURI);
+    AddMapping("appstoreIOSURL", &Links::appstoreIOSURL);
+    AddMapping("appstoreAndroidURL", &Links::appstoreAndroidURL);
+    AddMapping("publishingLink", &Links::publishingLink);
+    AddMapping("publishingBannerURI", &Links::publishingBannerURI);
 }
 
 void MutationHistorySettings::AddMappings() {
-AddMapping("defaultTimeOut", &MutationHistorySettings::defaultTimeOut);
-AddMapping("defaultPositiveMutationsCount", &MutationHistorySettings::defaultPositiveMutationsCount);
+    AddMapping("defaultTimeOut", &MutationHistorySettings::defaultTimeOut);
+    AddMapping("defaultPositiveMutationsCount", &MutationHistorySettings::defaultPositiveMutationsCount);
 }
 
 void PushNotificationInfo::AddMappings() {
-AddMapping("timeInMilliSeconds", &PushNotificationInfo::timeInMilliSeconds);
-AddMapping("title", &PushNotificationInfo::title);
-AddMapping("message", &PushNotificationInfo::message);
+    AddMapping("timeInMilliSeconds", &PushNotificationInfo::timeInMilliSeconds);
+    AddMapping("title", &PushNotificationInfo::title);
+    AddMapping("message", &PushNotificationInfo::message);
 }
 
 void PushNotificationSettings::AddMappings() {
-AddMapping("registerForNotifications", &PushNotificationSettings::registerForNotifications);
-AddMapping("bootsRequired", &PushNotificationSettings::bootsRequired);
-AddMapping("sessionsRequired", &PushNotificationSettings::sessionsRequired);
-AddMapping("playsRequired", &PushNotificationSettings::playsRequired);
+    AddMapping("registerForNotifications", &PushNotificationSettings::registerForNotifications);
+    AddMapping("bootsRequired", &PushNotificationSettings::bootsRequired);
+    AddMapping("sessionsRequired", &PushNotificationSettings::sessionsRequired);
+    AddMapping("playsRequired", &PushNotificationSettings::playsRequired);
 }
 
 void RatingsSettings::AddMappings() {
-AddMapping("enabled", &RatingsSettings::enabled);
-AddMapping("native", &RatingsSettings::native);
-AddMapping("ratingReviewThreshold", &RatingsSettings::ratingReviewThreshold);
-AddMapping("showAfterXGames", &RatingsSettings::showAfterXGames);
+    AddMapping("enabled", &RatingsSettings::enabled);
+    AddMapping("native", &RatingsSettings::native);
+    AddMapping("ratingReviewThreshold", &RatingsSettings::ratingReviewThreshold);
+    AddMapping("showAfterXGames", &RatingsSettings::showAfterXGames);
 }
 
 void WebImageSettings::AddMappings() {
-AddMapping("imageCacheTimeout", &WebImageSettings::imageCacheTimeout);
+    AddMapping("imageCacheTimeout", &WebImageSettings::imageCacheTimeout);
 }
 
 }  // namespace TQGameSettings::GameSettings

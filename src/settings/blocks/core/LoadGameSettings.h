@@ -6,10 +6,10 @@ namespace TQGameSettings::GameSettings {
 
 /// The wait for the remote settings at start-up.
 struct LoadGameSettings final : TQServer::Requests::ServerObjectBase {
-int64_t timeoutOnSubsequentBoots = 1000;
+    int64_t timeoutOnSubsequentBoots = 1000;
 
 private:
-void AddMappings() override;
+    void AddMappings() override;
 };
 
 }  // namespace TQGameSettings::GameSettings

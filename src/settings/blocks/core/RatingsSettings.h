@@ -6,19 +6,19 @@ namespace TQGameSettings::GameSettings {
 
 /// The rating pop-up.
 struct RatingsSettings final : TQServer::Requests::ServerObjectBase {
-bool enabled = false;
-bool native = true;
-/// This many stars or more lead to the store page.
-int32_t ratingReviewThreshold = 4;
-int32_t showAfterXGames = 2;
+    bool enabled = false;
+    bool native = true;
+    /// This many stars or more lead to the store page.
+    int32_t ratingReviewThreshold = 4;
+    int32_t showAfterXGames = 2;
 
 private:
-void AddMappings() override;
+    void AddMappings() override;
 };
 
 namespace RatingExtension {
 inline bool GetRatingEnabled(const RatingsSettings& obj) {
-return obj.enabled;
+    return obj.enabled;
 }
 }  // namespace RatingExtension
 

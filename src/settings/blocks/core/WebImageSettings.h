@@ -6,10 +6,10 @@ namespace TQGameSettings::GameSettings {
 
 /// The cache of downloaded images.
 struct WebImageSettings final : TQServer::Requests::ServerObjectBase {
-int64_t imageCacheTimeout = 0;
+    int64_t imageCacheTimeout = 0;
 
 private:
-void AddMappings() override;
+    void AddMappings() override;
 };
 
 }  // namespace TQGameSettings::GameSettings

@@ -6,10 +6,10 @@ namespace TQGameSettings::GameSettings {
 
 /// The backend's own settings.
 struct RuvexSettings final : TQServer::Requests::ServerObjectBase {
-std::string productCodeForLocaleIOS;
+    std::string productCodeForLocaleIOS;
 
 private:
-void AddMappings() override;
+    void AddMappings() override;
 };
 
 }  // namespace TQGameSettings::GameSettings
