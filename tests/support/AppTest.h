@@ -45,8 +45,8 @@ protected:
     /// documents, write preferences or provide a service. Override it, or use `BeforeEveryStart` from within a test.
     virtual void BeforeFirstScene() {}
     void BeforeEveryStart(std::function<void()> step) { m_beforeStart.push_back(std::move(step)); }
-    /// Lays `json` over a shipped document at every start from now on: tables are merged, all else is replaced.
-    /// The in-process backend serves the changed document too.
+    /// Lays `json` over an asset document, or makes a new one: tables are merged, all else is replaced. The game sees
+    /// it from its next start. The in-process backend serves it at once; what is only `Define`d, it never does.
     void Patch(const std::string& path, std::string_view json);
 
     /// The calendar clock follows stepped time, and goes on across restarts.
@@ -78,9 +78,10 @@ protected:
 private:
     class Transport;
 
-    void CreateApp();
+    std::vector<std::filesystem::path> AssetFolders() const;
 
     TemporaryFolder m_dataFolder;
+    TemporaryFolder m_patchedAssets;
     std::vector<std::function<void()>> m_beforeStart;
     double m_elapsedSeconds = 0;
     bool m_reachable = true;

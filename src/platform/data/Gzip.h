@@ -10,6 +10,6 @@ constexpr size_t DEFAULT_GUNZIP_LIMIT = size_t{64} << 20;
 
 std::string Gzip(std::string_view bytes);
 /// None when the stream is damaged or cut short, or holds more than `limit` bytes. Memory grows only as data arrives.
-std::optional<std::string> Gunzip(std::string_view stream, size_t limit = DEFAULT_GUNZIP_LIMIT);
+std::optional<std::string> Gunzip(std::string_view packed, size_t limit = DEFAULT_GUNZIP_LIMIT);
 
 }  // namespace Platform

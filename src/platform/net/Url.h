@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-/// The parts of an http or https address. Path and query are still percent-encoded.
+/// The parts of an http or https address. Scheme and host are in lower case; path and query are still percent-encoded.
 struct Url {
     std::string scheme;
     std::string host;
@@ -17,6 +17,8 @@ struct Url {
 
     /// None for anything else.
     static std::optional<Url> Parse(const std::string& text);
+
+    bool IsLoopback() const;
 };
 
 /// The decoded members of "a=1&b=two+words"; none when an escape is malformed.

@@ -1,0 +1,90 @@
+#include "app/App.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/scene/lifetime/Callback.h"
+#include "platform/device/Device.h"
+#include "platform/net/CurlTransport.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/ProtectedStorage.h"
+#include "platform/threads/Workers.h"
+
+using Engine::Provide;
+using Engine::State;
+
+namespace {
+
+constexpr const char* FIRST_SCENE = "Boot";
+
+}  // namespace
+
+App::App(AppEnvironment environment)
+    : m_dataFolder(std::make_shared<Platform::DataFolder>(environment.dataFolder)),
+      m_runtime(environment.assetFolders) {
+    ProvideServices(environment);
+    Engine::FrameEvents::Get().Begin.Add(this, &App::HandOverAnswers);
+}
+
+App::~App() {
+    State<Platform::Workers>().WaitUntilIdle();
+}
+
+Platform::Configuration App::ShippedConfiguration(const std::filesystem::path& assetFolder) {
+    Platform::Configuration configuration;
+    configuration.ApplyFile(assetFolder / "Configs/Configuration.json");
+    return configuration;
+}
+
+void App::ProvideServices(AppEnvironment& environment) {
+    using namespace Platform;
+    const std::filesystem::path& folder = Provide(m_dataFolder).Path();
+    const Configuration& configuration = Provide(std::make_shared<Configuration>(environment.configuration));
+    Provide(std::make_shared<Preferences>(folder));
+    Provide(std::make_shared<ProtectedStorage>(folder));
+    Provide(std::make_shared<UrlOpener>(std::move(environment.urlLauncher)));
+    Provide(std::make_shared<Device>(folder, std::move(environment.device)));
+    Provide(std::make_shared<Workers>());
+    Provide(std::make_shared<Http>(std::make_shared<CurlTransport>(configuration.caFile)));
+}
+
+void App::HandOverAnswers() {
+    // Workers first: the in-process backend's answers come through them.
+    Engine::Guarded("worker callback", [] { State<Platform::Workers>().Pump(); });
+    Engine::Guarded("HTTP callback", [] { State<Platform::Http>().Pump(); });
+    Engine::Guarded("device callback", [] { State<Platform::Device>().Pump(); });
+}
+
+void App::LoadFirstScene() {
+    Engine::Scenes::Get().Load(FIRST_SCENE, Engine::LoadMode::Single);
+    m_launching = true;
+}
+
+void App::Step(double realSeconds) {
+    m_runtime.Step(realSeconds);
+    if (std::exchange(m_launching, false)) {
+        m_runtime.Focus(true);
+        m_runtime.Pause(false);
+    }
+    // On a phone the browser would have covered the game.
+    if (State<Platform::UrlOpener>().TakeOpened() && !m_paused) {
+        SetPaused(true);
+        SetPaused(false);
+    }
+}
+
+void App::SetPaused(bool paused) {
+    if (m_paused == paused) return;
+    m_paused = paused;
+    SetFocused(!paused);
+    m_runtime.Pause(paused);
+}
+
+void App::SetFocused(bool focused) {
+    focused = focused && !m_paused;
+    if (std::exchange(m_focused, focused) != focused) m_runtime.Focus(focused);
+}
+
+void App::Quit() {
+    SetPaused(true);
+    m_runtime.Quit();
+    State<Platform::Preferences>().Save();
+}

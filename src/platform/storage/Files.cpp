@@ -1,0 +1,119 @@
+#include "platform/storage/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : m_descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    ~OpenFile() {
+        if (IsOpen()) close(m_descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool IsOpen() const { return m_descriptor >= 0; }
+    bool Sync() const { return fsync(m_descriptor) == 0; }
+
+    bool Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = write(m_descriptor, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR) return false;
+            if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+        }
+        return true;
+    }
+
+    std::optional<std::string> ReadAll() const {
+        std::string bytes;
+        std::array<char, 65536> chunk;
+        while (const ssize_t count = read(m_descriptor, chunk.data(), chunk.size())) {
+            if (count < 0 && errno != EINTR) return std::nullopt;
+            if (count > 0) bytes.append(chunk.data(), static_cast<size_t>(count));
+        }
+        return bytes;
+    }
+
+private:
+    int m_descriptor;
+};
+
+void Check(bool succeeded) {
+    if (!succeeded) throw std::system_error(errno, std::generic_category());
+}
+
+/// The file stays where it is, so that there is no moment without it.
+void KeepCopy(const fs::path& path, const fs::path& copy) {
+    if (!fs::exists(path)) return;
+    fs::remove(copy);
+    if (link(path.c_str(), copy.c_str()) != 0) fs::copy_file(path, copy);
+}
+
+void Replace(const fs::path& path, const fs::path& temporary, std::string_view bytes, const WriteOptions& options) {
+    const auto begin = [&](WriteStep step) {
+        if (options.beforeStep) options.beforeStep(step);
+    };
+    const fs::path folder = fs::absolute(path).parent_path();
+
+    begin(WriteStep::Create);
+    fs::create_directories(folder);
+    fs::remove(temporary);
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
+    Check(file.IsOpen());
+    begin(WriteStep::Write);
+    Check(file.Write(bytes));
+    begin(WriteStep::Sync);
+    Check(file.Sync());
+    if (!options.keepPreviousAs.empty()) {
+        begin(WriteStep::KeepPrevious);
+        KeepCopy(path, options.keepPreviousAs);
+    }
+    begin(WriteStep::Rename);
+    fs::rename(temporary, path);
+    // Makes the rename outlast a power cut. Not every file system can, and the content is whole either way.
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    const OpenFile file(path, O_RDONLY);
+    return file.IsOpen() ? file.ReadAll() : std::nullopt;
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes, const WriteOptions& options) {
+    const fs::path temporary = path.native() + ".tmp";
+    try {
+        Replace(path, temporary, bytes, options);
+    } catch (const std::runtime_error& error) {
+        unlink(temporary.c_str());
+        throw FileError(fmt::format("cannot write {}: {}", path.native(), error.what()));
+    }
+}
+
+bool SetAside(const fs::path& path) {
+    std::error_code error;
+    fs::path target = path.native() + ".damaged";
+    for (int number = 2; fs::exists(target, error); ++number) {
+        target = fmt::format("{}.damaged{}", path.native(), number);
+    }
+    fs::rename(path, target, error);
+    return !error;
+}
+
+bool IsPlainFileName(std::string_view name) {
+    constexpr std::string_view FORBIDDEN("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(FORBIDDEN) == std::string_view::npos;
+}
+
+}  // namespace Platform

@@ -1,0 +1,128 @@
+#include "platform/storage/Preferences.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/data/Json.h"
+#include "platform/diagnostics/Log.h"
+
+namespace Platform {
+namespace {
+
+// JSON has no infinity and no NaN: the first is written as a number too large for a float, the second as null.
+constexpr double BEYOND_FLOAT = 1e39;
+
+Json ToJson(float value) {
+    return std::clamp<double>(value, -BEYOND_FLOAT, BEYOND_FLOAT);
+}
+
+Json ToJson(const auto& value) {
+    return value;
+}
+
+float ToFloat(double value) {
+    constexpr float INFINITE = std::numeric_limits<float>::infinity();
+    if (std::abs(value) > std::numeric_limits<float>::max()) return value < 0 ? -INFINITE : INFINITE;
+    return static_cast<float>(value);
+}
+
+std::variant<int32_t, float, std::string> FromJson(const Json& value) {
+    if (const auto* number = value.If<int32_t>()) return *number;
+    if (const auto* number = value.If<double>()) return ToFloat(*number);
+    if (const auto* text = value.If<std::string>()) return *text;
+    if (value.IsNull()) return std::numeric_limits<float>::quiet_NaN();
+    throw JsonError("a value is not an int, a float or a string");
+}
+
+}  // namespace
+
+Preferences::Preferences(const std::filesystem::path& folder)
+    : m_file(folder / "preferences.json"), m_writeOptions{.keepPreviousAs = folder / "preferences.previous.json"} {
+    if (!Load(m_file)) m_changed = Load(m_writeOptions.keepPreviousAs);
+}
+
+bool Preferences::Load(const std::filesystem::path& file) {
+    if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return false;
+    try {
+        const Json document = ParseJson(ReadFile(file).value_or(""));
+        const auto* table = document.If<JsonTable>();
+        if (!table) throw JsonError("not an object");
+        for (const auto& [key, value] : *table) m_values.emplace(key, FromJson(value));
+        return true;
+    } catch (const JsonError& error) {
+        Log::Warning("{} is damaged and is set aside: {}", file.native(), error.what());
+        SetAside(file);
+        m_values.clear();
+        return false;
+    }
+}
+
+bool Preferences::Save() {
+    if (!m_changed) return true;
+    JsonTable table;
+    for (const auto& [key, value] : m_values) {
+        table.Set(key, std::visit([](const auto& held) { return ToJson(held); }, value));
+    }
+    try {
+        WriteFileAtomically(m_file, WriteJson(std::move(table), 2) + '\n', m_writeOptions);
+    } catch (const FileError& error) {
+        Log::Warning("The preferences were not saved: {}", error.what());
+        return false;
+    }
+    m_changed = false;
+    return true;
+}
+
+const Preferences::Value* Preferences::Find(std::string_view key) const {
+    const auto entry = m_values.find(key);
+    return entry == m_values.end() ? nullptr : &entry->second;
+}
+
+int32_t Preferences::GetInt(std::string_view key, int32_t fallback) const {
+    const auto* value = std::get_if<int32_t>(Find(key));
+    return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const auto* value = std::get_if<float>(Find(key));
+    return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* value = std::get_if<std::string>(Find(key));
+    return value ? *value : std::string(fallback);
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    return m_values.contains(key);
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    if (const Value* current = Find(key); current && *current == value) return;
+    m_values.insert_or_assign(std::string(key), std::move(value));
+    m_changed = true;
+}
+
+void Preferences::SetInt(std::string_view key, int32_t value) {
+    Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    m_changed |= m_values.erase(std::string(key)) > 0;
+}
+
+void Preferences::DeleteAll() {
+    m_changed |= !m_values.empty();
+    m_values.clear();
+}
+
+}  // namespace Platform
