@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "engine/scene/Scenes.h"
 #include "platform/device/Device.h"
 #include "platform/net/Url.h"
 #include "platform/storage/Files.h"
