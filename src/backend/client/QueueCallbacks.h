@@ -17,6 +17,7 @@ using ResponseCallback = std::function<void(const Response&)>;
 using ErrorTable = Platform::JsonTable;
 using ErrorCallback = std::function<void(const ErrorTable&)>;
 
+ErrorTable MakeError(int code, Platform::Json status);
 /// The table's "code", or -2 when it has none.
 int ErrorCode(const ErrorTable& error);
 /// The table's "status", or "none".
