@@ -10,9 +10,6 @@
 
 namespace TQServer::Server {
 
-/// As a response time-out: wait for as long as it takes.
-constexpr float NO_TIMEOUT = -1;
-
 /// One call to the backend. Builders name what differs: `{.endpoint = "bank", .cacheToDisk = true}`.
 struct Request {
     // Kept when the request is saved for the next start.

@@ -16,9 +16,9 @@ void BaseOptions::UpdateArgs(Platform::JsonTable& args) const {
 
 void Submit(Server::Request request, const BaseOptions& options, Server::QueueCallbacks callbacks) {
     options.UpdateArgs(request.requestData.args);
-    Vodevudu::Server()->AddRequest(std::move(request), options.requestGroupId, std::move(callbacks.error),
+    TQCore::Vodevudu::Server()->AddRequest(std::move(request), options.requestGroupId, std::move(callbacks.error),
                                    std::move(callbacks.finished), std::move(callbacks.cache), options.cacheTimeOut,
-                                   Server::NO_TIMEOUT);
+                                   TQCore::ServerAccess::NO_TIMEOUT);
 }
 
 }  // namespace TQServer::Requests

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace TQServer {
+namespace TQServer::Requests {
 class GDPRConsentRecord;
 }
 
@@ -18,7 +18,7 @@ public:
     /// Whether the player is in a country where consent must be asked for.
     virtual bool DoesGDPRApply() const = 0;
     /// Takes the backend's record of the player's answer; null when it has none.
-    virtual void SetConsentRecord(std::shared_ptr<TQServer::GDPRConsentRecord> record) = 0;
+    virtual void SetConsentRecord(std::shared_ptr<TQServer::Requests::GDPRConsentRecord> record) = 0;
 };
 
 }  // namespace TQCore

@@ -6,6 +6,8 @@
 #include "backend/client/QueueCallbacks.h"
 #include "backend/client/Request.h"
 
+namespace TQCore {
+
 /// The backend client, as the other services see it.
 class ServerAccess {
 public:
@@ -30,3 +32,5 @@ public:
     virtual bool GetIsLiveEnvironment() const = 0;
     virtual std::optional<std::string> GetClientABGroupIDFromTestID(const std::string& testID) const = 0;
 };
+
+}  // namespace TQCore
