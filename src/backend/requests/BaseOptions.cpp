@@ -17,8 +17,8 @@ void BaseOptions::UpdateArgs(Platform::JsonTable& args) const {
 void Submit(Server::Request request, const BaseOptions& options, Server::QueueCallbacks callbacks) {
     options.UpdateArgs(request.requestData.args);
     TQCore::Vodevudu::Server()->AddRequest(std::move(request), options.requestGroupId, std::move(callbacks.error),
-                                   std::move(callbacks.finished), std::move(callbacks.cache), options.cacheTimeOut,
-                                   TQCore::ServerAccess::NO_TIMEOUT);
+                                           std::move(callbacks.finished), std::move(callbacks.cache),
+                                           options.cacheTimeOut, TQCore::ServerAccess::NO_TIMEOUT);
 }
 
 }  // namespace TQServer::Requests
