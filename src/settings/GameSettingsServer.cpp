@@ -13,11 +13,12 @@ GameSettingsServer::GameSettingsServer(Engine::Handle<IDelegate> myDelegate)
 void GameSettingsServer::GetGameSettings(int32_t cacheTimeout) {
     BaseOptions options;
     options.cacheTimeOut = cacheTimeout;
-    GameSettingsRequest::RequestGameSettings(options, {
-        .error = Forward(m_delegate, &IDelegate::GetGameSettingsFail),
-        .finished = Forward(m_delegate, &IDelegate::GetGameSettingsSuccess),
-        .cache = Forward(m_delegate, &IDelegate::GetGameSettingsCache),
-    });
+    GameSettingsRequest::RequestGameSettings(options,
+                                             {
+                                                 .error = Forward(m_delegate, &IDelegate::GetGameSettingsFail),
+                                                 .finished = Forward(m_delegate, &IDelegate::GetGameSettingsSuccess),
+                                                 .cache = Forward(m_delegate, &IDelegate::GetGameSettingsCache),
+                                             });
 }
 
 }  // namespace TQServer::Requests

@@ -46,7 +46,8 @@ void ExpectEveryBlock(const JsonTable& diskForm) {
 
 // The parser passes over a misspelt key or a value of the wrong kind in silence, so this is what guards the file.
 TEST_F(SettingsDocument, TheBuiltInOneHasEveryBlockAndNothingUnread) {
-    auto& object = Spawn(R"({"components": {"GameSettingsInterface": {"gameSettingsScriptable": "Configs/GameSettings"}}})");
+    auto& object =
+        Spawn(R"({"components": {"GameSettingsInterface": {"gameSettingsScriptable": "Configs/GameSettings"}}})");
     const auto document = object.GetComponent<TQGameSettings::Interface::GameSettingsInterface>()->GetGameSettings();
 
     ExpectRead(*Engine::Assets::Get().Document("Configs/GameSettings"), document->GenerateHashTable(), "");
@@ -57,7 +58,8 @@ TEST_F(SettingsDocument, TheBuiltInOneHasEveryBlockAndNothingUnread) {
 TEST_F(SettingsDocument, MissingKeysKeepDefaultsAndMissingBlocksStayAbsentThroughTheDisk) {
     GameSettings document;
     document.ReadDiskForm(Parsed(R"({"gdpr": {"enabled": true, "euCountries": []}, "crossPromotionSettings": {},
-        "gameplaySettings": {"ftueTriggers": {}, "skipFailCount": 1}, "analyticsSampling": {}})")->WriteDiskForm());
+        "gameplaySettings": {"ftueTriggers": {}, "skipFailCount": 1}, "analyticsSampling": {}})")
+                              ->WriteDiskForm());
 
     EXPECT_TRUE(document.gdpr->enabled);
     EXPECT_EQ(document.gdpr->euCountries.size(), 29u);

@@ -129,6 +129,13 @@ void AppTest::Patch(const std::string& path, std::string_view json) {
     Platform::WriteFileAtomically(m_patchedAssets.Path() / (path + ".json"), Platform::WriteJson(document));
 }
 
+void AppTest::PatchSettings(std::string_view json) {
+    const std::string path = "Configs/GameSettings";
+    const int64_t updatedOn = Engine::Assets(AssetFolders()).Document(path)->Find("updated_on")->Integer().value();
+    Patch(path, fmt::format(R"({{"updated_on": {}}})", updatedOn + 1));
+    Patch(path, json);
+}
+
 int64_t AppTest::EpochMilliseconds() const {
     return START_OF_TIME + std::llround(m_elapsedSeconds * 1000);
 }

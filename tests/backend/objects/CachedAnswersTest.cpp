@@ -177,7 +177,8 @@ TEST_F(CachedAnswers, MergedHitsComeFirstAndLeaveWhenTemporaryOrDeleted) {
     Store("a", "crate");
     const auto temporary = m_cache.CreateServerObject<Crate>();
     EXPECT_EQ(temporary->objectType, "crate");
-    EXPECT_THAT(m_cache.GetCachedObjectHandler(m_item)->GetOrder(), ElementsAre(temporary->objectID, "a", "x", "ghost"));
+    EXPECT_THAT(m_cache.GetCachedObjectHandler(m_item)->GetOrder(),
+                ElementsAre(temporary->objectID, "a", "x", "ghost"));
 
     m_cache.RemoveObject(temporary->objectID);
     m_cache.RemoveObject("a");
