@@ -120,7 +120,7 @@ TEST_F(CachedAnswers, AnAnswerOutlastsAnEvictionAndPutsItsDocumentBack) {
 }
 
 TEST_F(CachedAnswers, TheDiskFormRestoresIdsAndFindsWhatTheCacheHolds) {
-    const auto answer = Answer(R"({"order": ["b", "x", "a"], "h": {"object_type": "label"},
+    const auto answer = Answer(R"({"order": ["b", "x", "a"], "helper_objects": {"h": {"object_type": "label"}},
                                    "hits": {"a": {"object_type": "crate"}, "b": {"object_type": "crate"}}})");
     const std::string stored = Platform::WriteJson(answer->PrepareForSerialize());
     EXPECT_TRUE(m_cache.GetDocument("h")->ShouldWriteToDisk());
