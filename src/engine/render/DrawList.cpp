@@ -22,6 +22,17 @@ void DrawList::AddQuad(const std::shared_ptr<const Texture>& texture, const std:
     AddTriangles(texture, corners, INDICES, blend);
 }
 
+void DrawList::AddPicture(const std::shared_ptr<const Texture>& texture, Vec3 center, Vec3 right, Vec3 up, Color color,
+                          Blend blend) {
+    const Pixel pixel = Pixel::From(color);
+    AddQuad(texture,
+            {{{center - right + up, {0, 0}, pixel},
+              {center + right + up, {1, 0}, pixel},
+              {center + right - up, {1, 1}, pixel},
+              {center - right - up, {0, 1}, pixel}}},
+            blend);
+}
+
 void DrawList::Clear() {
     m_vertices.clear();
     m_indices.clear();

@@ -36,6 +36,9 @@ public:
     /// The corners go round the quad.
     void AddQuad(const std::shared_ptr<const Texture>& texture, const std::array<Vertex, 4>& corners,
                  Blend blend = Blend::Alpha);
+    /// The whole texture, reaching `right` and `up` from its centre.
+    void AddPicture(const std::shared_ptr<const Texture>& texture, Vec3 center, Vec3 right, Vec3 up, Color color,
+                    Blend blend = Blend::Alpha);
 
     /// Confines what is added from now on to a rectangle of screen pixels. It has no effect in the world.
     void SetClip(std::optional<Rect> clip) { m_clip = clip; }

@@ -9,6 +9,11 @@ namespace Engine {
 struct Lighting {
     static void Describe(Fields<Lighting>& fields);
 
+    /// A unit vector that stays above the horizon.
+    Vec3 ToSun() const;
+    /// From a point one unit above the floor to its shadow.
+    Vec3 ShadowShift() const;
+
     /// The way the sunlight travels. A surface that faces up shows its colour times `sunColor`.
     Vec3 direction{0.55f, -1, 0.35f};
     Color sunColor;

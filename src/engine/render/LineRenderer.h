@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// An unlit ribbon through its points that faces the camera, with round ends and corners. It casts no shadow.
+/// An unlit ribbon through its points that faces the camera, rounded at each point if opaque. It casts no shadow.
 class LineRenderer final : public Renderer {
 public:
     static void Describe(Fields<LineRenderer>& fields);

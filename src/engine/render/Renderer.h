@@ -21,7 +21,7 @@ public:
     /// A copy of the material for this renderer alone, made on first use.
     Material& MaterialInstance();
     /// The instance if there is one, else the shared material.
-    const Material& GetMaterial() const;
+    Material GetMaterial() const;
     /// Sets the colour of the instance.
     void SetColor(Color color) { MaterialInstance().color = color; }
 
@@ -38,6 +38,7 @@ protected:
 
 private:
     std::shared_ptr<const Material> m_material;
+    std::optional<Color> m_color;  // from the asset file, in place of the colour of the material
     std::optional<Material> m_instance;
     bool m_castShadows = true;
     uint64_t m_ticket = 0;

@@ -41,6 +41,8 @@ struct ParticleSettings {
         int32_t count = 0;
     };
 
+    static void Describe(Fields<ParticleSettings>& fields);
+
     float duration = 1;
     float delay = 0;
     bool looping = false;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <random>
-
 #include "engine/render/Overlays.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/particles/ParticleSettings.h"
+#include "engine/render/particles/Particle.h"
 
 namespace Engine {
 
@@ -16,18 +14,6 @@ public:
     /// What becomes of the object when this system and those below it have played out.
     enum class EndAction { None, Deactivate, Destroy };
     friend constexpr auto EnumNames(EndAction) { return std::array{"None", "Deactivate", "Destroy"}; }
-
-    struct Particle {
-        Vec3 position;
-        Vec3 velocity;
-        Vec3 axis;
-        float rotation;
-        float spin;
-        float size;
-        float age;
-        float lifetime;
-        Color color;
-    };
 
     static void Describe(Fields<ParticleSystem>& fields);
 
@@ -59,13 +45,17 @@ private:
 
     void Start();
     void RunEmission(float seconds);
-    void Finish();
+    void EndWhenPlayedOut();
+    std::vector<ParticleSystem*> Family() const;
     bool SimulatesInWorld() const { return worldSpace && !inCanvas; }
     /// From the emitter's space to the world's.
     Mat4 EmitterMatrix() const;
+    void AddMeshes(SceneView& view, const Mat4& toWorld) const;
+    /// `plane` has the right and up of a picture that faces the viewer, and the way the viewer looks.
+    void AddPictures(DrawList& list, const Mat4& toList, const glm::mat3& plane, Color tint) const;
 
     std::vector<Particle> m_particles;
-    std::minstd_rand m_random;
+    ParticleRandom m_random;
     mutable std::shared_ptr<const MeshLevels> m_levels;
     EndAction m_endAction = EndAction::None;
     float m_time = 0;

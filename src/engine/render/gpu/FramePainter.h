@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gpu/ListPainter.h"
+#include "engine/render/gpu/SolidPainter.h"
+#include "engine/render/gpu/Surface.h"
+
+namespace Engine {
+
+/// Makes the picture of the running app: every camera's view, and the UI over them.
+class FramePainter {
+public:
+    FramePainter();
+
+    /// Draws at Screen's size, and leaves the result bound for reading.
+    void Draw();
+
+private:
+    struct DeviceTexture {
+        Gl::Texture pixels;
+        std::optional<Surface> surface;  // in place of the pixels, for a render texture
+        uint32_t version = 0;
+    };
+
+    void Refresh(const DrawList& list);
+    void Refresh(const Texture& texture);
+    GLuint NameOf(const Texture& texture);
+    void DrawView(const SceneView& view, const Rect& pixels, glm::ivec2 surfaceSize);
+
+    SolidPainter m_solids;
+    ListPainter m_lists;
+    DeviceCache<DeviceTexture> m_textures;
+    std::optional<Surface> m_screen;
+    DrawList m_overlay;
+};
+
+}  // namespace Engine

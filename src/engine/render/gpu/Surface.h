@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/gpu/Gl.h"
+
+namespace Engine {
+
+/// A picture on the graphics device that scenes are drawn into, with smooth edges.
+class Surface {
+public:
+    explicit Surface(glm::ivec2 size);
+
+    glm::ivec2 Size() const { return m_size; }
+    GLuint Picture() const { return m_picture; }
+
+    /// Directs drawing at the multisampled buffers, which have depth and stencil.
+    void BeginScene() const;
+    /// Turns the samples into the picture, and directs drawing and reading at that.
+    void EndScene() const;
+
+private:
+    glm::ivec2 m_size;
+    Gl::Renderbuffer m_colorSamples;
+    Gl::Renderbuffer m_depthSamples;
+    Gl::Framebuffer m_sceneTarget;
+    Gl::Texture m_picture;
+    Gl::Framebuffer m_pictureTarget;
+};
+
+}  // namespace Engine
