@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/gpu/Display.h"
-#include "engine/render/gpu/FramePainter.h"
+#include "engine/render/internal/Display.h"
+#include "engine/render/internal/FramePainter.h"
 #include "engine/scene/loop/Screen.h"
 
 namespace Engine {

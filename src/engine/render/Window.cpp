@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/render/gpu/Display.h"
-#include "engine/render/gpu/FramePainter.h"
+#include "engine/render/internal/Display.h"
+#include "engine/render/internal/FramePainter.h"
 #include "engine/scene/loop/Input.h"
 #include "engine/scene/loop/Runtime.h"
 #include "engine/scene/loop/Screen.h"

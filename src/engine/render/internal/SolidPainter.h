@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/render/SceneView.h"
-#include "engine/render/gpu/DeviceCache.h"
-#include "engine/render/gpu/Gl.h"
+#include "engine/render/internal/DeviceCache.h"
+#include "engine/render/internal/Gl.h"
 
 namespace Engine {
 

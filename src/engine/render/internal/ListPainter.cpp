@@ -1,4 +1,4 @@
-#include "engine/render/gpu/ListPainter.h"
+#include "engine/render/internal/ListPainter.h"
 
 #include <cstddef>
 

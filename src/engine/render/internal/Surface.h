@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/gpu/Gl.h"
+#include "engine/render/internal/Gl.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gpu/SolidPainter.h"
+#include "engine/render/internal/SolidPainter.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/gpu/Gl.h"
+#include "engine/render/internal/Gl.h"
 
 namespace Engine {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/render/gpu/ListPainter.h"
-#include "engine/render/gpu/SolidPainter.h"
-#include "engine/render/gpu/Surface.h"
+#include "engine/render/internal/ListPainter.h"
+#include "engine/render/internal/SolidPainter.h"
+#include "engine/render/internal/Surface.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gpu/Display.h"
+#include "engine/render/internal/Display.h"
 
 #include <SDL.h>
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "engine/render/gpu/Gl.h"
+#include "engine/render/internal/Gl.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/render/gpu/FramePainter.h"
+#include "engine/render/internal/FramePainter.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>

@@ -1,4 +1,4 @@
-#include "engine/render/gpu/Surface.h"
+#include "engine/render/internal/Surface.h"
 
 #include "engine/render/DisplayError.h"
 
