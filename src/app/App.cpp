@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/lifetime/Callback.h"
+#include "engine/scene/loop/Time.h"
+#include "local_backend/InProcessTransport.h"
 #include "platform/device/Device.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/storage/Preferences.h"
@@ -14,6 +16,18 @@ using Engine::State;
 namespace {
 
 constexpr const char* FIRST_SCENE = "Boot";
+
+/// The backend inside the game, with the network behind it for every other address.
+std::shared_ptr<Platform::HttpTransport> MakeTransport(const AppEnvironment& environment, Platform::Workers& workers) {
+    return std::make_shared<LocalBackend::InProcessTransport>(
+        std::make_shared<LocalBackend::Backend>(environment.dataFolder / "backend", environment.assetFolders), workers,
+        &Engine::Time::EpochMilliseconds, std::make_shared<Platform::CurlTransport>(environment.configuration.caFile));
+}
+
+bool NeedsNoNetwork(const std::string& address) {
+    const std::optional<Platform::Url> url = Platform::Url::Parse(address);
+    return url && (LocalBackend::InProcessTransport::Serves(*url) || url->IsLoopback());
+}
 
 }  // namespace
 
@@ -41,9 +55,10 @@ void App::ProvideServices(AppEnvironment& environment) {
     Provide(std::make_shared<Preferences>(folder));
     Provide(std::make_shared<ProtectedStorage>(folder));
     Provide(std::make_shared<UrlOpener>(std::move(environment.urlLauncher)));
-    Provide(std::make_shared<Device>(folder, std::move(environment.device)));
-    Provide(std::make_shared<Workers>());
-    Provide(std::make_shared<Http>(std::make_shared<CurlTransport>(configuration.caFile)));
+    Device& device = Provide(std::make_shared<Device>(folder, std::move(environment.device)));
+    if (NeedsNoNetwork(configuration.liveBaseUrl)) device.ForceReachability(true);
+    Workers& workers = Provide(std::make_shared<Workers>());
+    Provide(std::make_shared<Http>(MakeTransport(environment, workers)));
 }
 
 void App::HandOverAnswers() {

@@ -4,8 +4,8 @@
 
 #include "app/App.h"
 #include "engine/scene/Scenes.h"
+#include "local_backend/InProcessTransport.h"
 #include "platform/device/Device.h"
-#include "platform/net/Url.h"
 #include "platform/storage/Files.h"
 #include "platform/threads/Workers.h"
 
@@ -27,7 +27,7 @@ void Merge(Json& target, const Json& patch) {
 
 bool StaysOnThisMachine(const std::string& address) {
     const std::optional<Platform::Url> url = Platform::Url::Parse(address);
-    return url && (url->IsLoopback() || url->host.ends_with(".invalid"));
+    return url && (url->IsLoopback() || LocalBackend::InProcessTransport::Serves(*url));
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+#include "app/App.h"
+#include "app/Options.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/render/Window.h"
+#include "platform/config/AppInfo.h"
+#include "platform/storage/AssetFolder.h"
+#include "platform/storage/Files.h"
+
+namespace {
+
+std::atomic<bool> s_quitRequested = false;
+
+void HandleSignals() {
+    struct sigaction quit {};
+    quit.sa_handler = [](int) { s_quitRequested = true; };
+    quit.sa_flags = SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &quit, nullptr);
+    // A connection that the other side has closed is a failed request, not the end of the game.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+AppEnvironment DesktopEnvironment(const Options& options) {
+    const std::filesystem::path assets = Platform::FindAssetFolder();
+    Platform::Configuration configuration = App::ShippedConfiguration(assets);
+    if (options.configurationFile) configuration.ApplyFile(*options.configurationFile);
+    return {{assets},
+            options.dataFolder,
+            configuration,
+            Platform::DeviceFacts::Detect(),
+            Platform::UrlOpener::ProgramLauncher()};
+}
+
+void Handle(Engine::WindowEvent event, App& app) {
+    using enum Engine::WindowEvent;
+    switch (event) {
+        case Minimised: return app.SetPaused(true);
+        case Restored: return app.SetPaused(false);
+        case FocusLost: return app.SetFocused(false);
+        case FocusGained: return app.SetFocused(true);
+        case CloseRequested: s_quitRequested = true;
+    }
+}
+
+void Play(const Options& options) {
+    AppEnvironment environment = DesktopEnvironment(options);
+    // The window outlives the app, whose textures and meshes live in it, but is not opened if the app cannot start.
+    std::optional<Engine::Window> window;
+    App app(std::move(environment));
+    window.emplace(Engine::WindowOptions{.title = std::string(Platform::AppInfo::NAME)});
+    window->Attach();
+    Engine::AudioOutput::OpenDevice();
+
+    app.LoadFirstScene();
+    while (!s_quitRequested) {
+        const double seconds = window->WaitForNextFrame();
+        for (const Engine::WindowEvent event : window->PollEvents()) Handle(event, app);
+        if (!app.IsPaused()) app.Step(seconds);
+    }
+    app.Quit();
+}
+
+int Complain(const std::exception& error, int status) {
+    std::cerr << Platform::AppInfo::PRODUCT_ID << ": " << error.what() << '\n';
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = Options::Parse({argv, static_cast<size_t>(argc)}, std::cout, std::cerr);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    HandleSignals();
+    try {
+        Play(std::get<Options>(parsed));
+    } catch (const Platform::ConfigurationError& error) {
+        return Complain(error, Options::EXIT_BAD_USE);
+    } catch (const Platform::FileError& error) {
+        return Complain(error, Options::EXIT_BAD_USE);
+    } catch (const std::exception& error) {
+        return Complain(error, EXIT_FAILURE);
+    }
+}

@@ -1,0 +1,122 @@
+#include "local_backend/Backend.h"
+
+#include <map>
+
+#include "local_backend/endpoints/Endpoints.h"
+#include "platform/data/Encoding.h"
+#include "platform/diagnostics/Log.h"
+
+namespace LocalBackend {
+namespace {
+
+using Platform::HttpResponse;
+
+enum class Access {
+    Anyone,
+    Signed,
+    /// The route's path is followed by a player's id, who must be the one who signed.
+    SignedByNamedPlayer,
+};
+
+struct Route {
+    std::string_view method;
+    std::string_view path;
+    Answer (*endpoint)(Call&);
+    Access access = Access::Signed;
+};
+
+constexpr Route ROUTES[] = {
+    {"POST", "/users", CreatePlayer, Access::Anyone},
+    {"GET", "/users/", GetPlayer, Access::SignedByNamedPlayer},
+    {"PUT", "/users/", UpdatePlayer, Access::SignedByNamedPlayer},
+    {"POST", "/users/facebook-authenticate", LinkSocialAccount},
+    {"PUT", "/gdpr/consent", UpdateConsent},
+    {"GET", "/games-settings", GetSettings},
+    {"GET", "/trackmire/levels", GetLevels},
+    {"GET", "/currencies", GetCurrencies},
+    {"GET", "/inventory-items", GetInventoryItems},
+    {"GET", "/cross-promotion", GetCrossPromotion},
+    {"GET", "/xpromo/query", QueryPromotionAds},
+    {"GET", "/bank", GetBank},
+    {"GET", "/inventory", GetInventory},
+    {"POST", "/partial-online-data", ApplyJournal},
+    {"POST", "/", UploadEventBatch, Access::Anyone},
+    {"POST", "/analytics_events", RecordEvents},
+    {"POST", "/mopub-impressions", RecordImpression},
+};
+
+/// Below this path lie the files of assets/Content, which anyone may download.
+constexpr std::string_view CONTENT_PATH = "/content/";
+
+const Route& FindRoute(std::string_view method, std::string_view path) {
+    for (const Route& route : ROUTES) {
+        const bool fits =
+            route.access == Access::SignedByNamedPlayer ? path.starts_with(route.path) : path == route.path;
+        if (fits && route.method == method) return route;
+    }
+    throw Refusal(Status::NotFound, "No such endpoint");
+}
+
+void Authorise(Call& call, const Route& route, std::string_view path) {
+    if (route.access == Access::Anyone) return;
+    call.Authenticate();
+    if (route.access == Access::SignedByNamedPlayer && path.substr(route.path.size()) != call.playerId) {
+        throw Refusal(Status::Forbidden, "Signed by another player");
+    }
+}
+
+HttpResponse ServeContent(const GameData& data, const std::string& name) {
+    static const std::map<std::filesystem::path, std::string> TYPES = {
+        {".png", "image/png"},   {".jpg", "image/jpeg"}, {".mp4", "video/mp4"},
+        {".webm", "video/webm"}, {".html", "text/html"}, {".json", "application/json"},
+    };
+    const std::filesystem::path path = "Content/" + name;
+    std::optional<std::string> bytes = data.File(path);
+    if (!bytes) throw Refusal(Status::NotFound, "No such file");
+    const auto type = TYPES.find(path.extension());
+    return {.status = static_cast<int>(Status::Ok),
+            .body = std::move(*bytes),
+            .contentType = type == TYPES.end() ? "application/octet-stream" : type->second};
+}
+
+}  // namespace
+
+Backend::Backend(std::filesystem::path dataFolder, std::vector<std::filesystem::path> assetFolders)
+    : m_dataFolder(std::move(dataFolder)), m_data(std::move(assetFolders)) {}
+
+Backend::~Backend() = default;
+
+HttpResponse Backend::Handle(const Incoming& request) {
+    try {
+        return Dispatch(request);
+    } catch (const Refusal& refusal) {
+        return ErrorEnvelope(static_cast<int>(refusal.status), refusal.what());
+    } catch (const std::exception& error) {
+        Platform::Log::Error("The backend failed to answer: {}", error.what());
+        return ErrorEnvelope(static_cast<int>(Status::InternalError), "Internal error");
+    }
+}
+
+HttpResponse Backend::Dispatch(const Incoming& request) {
+    if (request.path.size() + request.query.size() + request.body.size() > MAX_REQUEST_BYTES) {
+        throw Refusal(Status::TooLarge, "The request is too large");
+    }
+    const std::optional<std::string> path = Platform::PercentDecode(request.path);
+    if (!path) throw Refusal(Status::BadRequest, "Malformed path");
+    if (request.method == "GET" && path->starts_with(CONTENT_PATH)) {
+        return ServeContent(m_data, path->substr(CONTENT_PATH.size()));
+    }
+    const Route& route = FindRoute(request.method, *path);
+
+    const std::scoped_lock lock(m_storeMutex);
+    if (!m_store) m_store = std::make_unique<Store>(m_dataFolder);
+    Call call{request, *m_store, m_data};
+    Answer answer;
+    m_store->Transact(request.epochMilliseconds, [&] {
+        Authorise(call, route, *path);
+        answer = route.endpoint(call);
+    });
+    return SuccessEnvelope(answer, request.epochMilliseconds);
+}
+
+}  // namespace LocalBackend

@@ -1,0 +1,50 @@
+#include "local_backend/Call.h"
+
+#include "platform/data/Encoding.h"
+#include "platform/data/Hashing.h"
+#include "platform/net/Url.h"
+
+namespace LocalBackend {
+
+using Platform::Json;
+using Platform::JsonTable;
+
+Json ParseObject(std::string_view text) {
+    try {
+        if (Json parsed = Platform::ParseJson(text); parsed.Is<JsonTable>()) return parsed;
+    } catch (const Platform::JsonError&) {
+        // The same refusal as for any other value that is no object.
+    }
+    throw Refusal(Status::BadRequest, "Expected a JSON object");
+}
+
+Json Call::Payload() const {
+    if (request.method != "GET") return ParseObject(request.body);
+    const auto members = Platform::ParseQuery(request.query);
+    if (!members) throw Refusal(Status::BadRequest, "Malformed query");
+    JsonTable payload;
+    for (const auto& [name, value] : *members) payload.Set(name, value);
+    return payload;
+}
+
+void Call::Authenticate() {
+    const Json payload = Payload();
+    const auto* player = Optional<std::string>(payload, "auth_player_id");
+    const auto* signature = Optional<std::string>(payload, "request_data_hash");
+    if (!player || !signature) throw Refusal(Status::Unauthorized, "The request is not signed");
+
+    const auto& signedText = Required<std::string>(payload, "request_data");
+    const std::optional<std::string> key = store.SigningKey(*player);
+    const std::string expected = Platform::EncodeBase64(Platform::HmacSha256(key.value_or(""), signedText));
+    if (!Platform::EqualInConstantTime(expected, *signature) || !key) {
+        throw Refusal(Status::Unauthorized, "The signature does not match");
+    }
+
+    const Json signedData = ParseObject(signedText);
+    const auto address = Platform::Url::Parse(Required<std::string>(signedData, "uri"));
+    if (!address || address->path != request.path) throw Refusal(Status::Forbidden, "Signed for another address");
+    arguments = Required<JsonTable>(signedData, "args");
+    playerId = *player;
+}
+
+}  // namespace LocalBackend

@@ -1,0 +1,122 @@
+#include <algorithm>
+
+#include "local_backend/endpoints/Endpoints.h"
+#include "platform/data/Encoding.h"
+#include "platform/data/Hashing.h"
+
+namespace LocalBackend {
+namespace {
+
+using Platform::Json;
+using Platform::JsonList;
+using Platform::JsonTable;
+
+constexpr size_t SIGNING_KEY_BYTES = 32;
+constexpr size_t MAX_LIST_LENGTH = 100;
+
+/// The sign-in code is a credential and is not among them.
+constexpr const char* UPDATABLE_TEXTS[] = {
+    "country",   "facebook_id", "facebook_business_token", "name", "push_notification_token", "advertising_id",
+    "vendor_id", "adjust_id",
+};
+
+Record PlayerOf(Call& call) {
+    return call.store.Load(call.playerId, "player");
+}
+
+Record ConsentOf(Call& call) {
+    return call.store.Load("consent_" + call.playerId, "gdpr_consent_record", {{"consents", JsonList{}}});
+}
+
+Answer PlayerAnswer(Call& call, Record player, Status status) {
+    player.fields.Set("last_active", call.request.epochMilliseconds);
+    return {.status = status,
+            .hits = {call.store.Publish(player)},
+            .helpers = {call.store.Publish(ConsentOf(call))},
+            .extras = {{"extra_data", JsonTable{{"segment_ids", JsonList{}}}}}};
+}
+
+/// "pt_BR" gives "BR"; "fr" and "zh_Hant" give nothing.
+std::string CountryOf(const std::string* locale) {
+    const size_t separator = locale ? locale->find('_') : std::string::npos;
+    return separator != std::string::npos && locale->size() == separator + 3 ? locale->substr(separator + 1) : "";
+}
+
+void CopyText(const Json& from, const char* name, Record& to) {
+    if (const auto* text = Optional<std::string>(from, name)) to.fields.Set(name, *text);
+}
+
+JsonList& ListOf(Record& record, const char* name) {
+    return *record.fields.Find(name)->If<JsonList>();
+}
+
+void Append(JsonList& list, Json entry) {
+    if (list.size() >= MAX_LIST_LENGTH) throw Refusal(Status::TooLarge, "Too many entries");
+    list.push_back(std::move(entry));
+}
+
+JsonTable ConsentEntry(const Json& sent) {
+    const auto& status = Required<std::string>(sent, "status");
+    if (status != "consented" && status != "refused") throw Refusal(Status::BadRequest, "Unknown consent status");
+    const Json* time = sent.Find("device_time");
+    if (!time || !time->Integer()) throw Refusal(Status::BadRequest, "Missing value: device_time");
+    return {{"consent_id", Required<std::string>(sent, "consent_id")}, {"status", status}, {"device_time", *time}};
+}
+
+}  // namespace
+
+Answer CreatePlayer(Call& call) {
+    const Json payload = call.Payload();
+    call.playerId = "player_" + Platform::NewUuid();
+    const std::string key = Platform::EncodeHex(Platform::RandomBytes(SIGNING_KEY_BYTES));
+    call.store.AddSigningKey(call.playerId, key);
+
+    Record player = PlayerOf(call);
+    player.fields = {{"country", CountryOf(Optional<std::string>(payload, "locale"))},
+                     {"status", "active"},
+                     {"player_type", "guest_player"},
+                     {"acquisition", JsonList{}},
+                     {"record_analytics", true},
+                     {"pristine_player", true}};
+    CopyText(payload, "vendor_id", player);
+
+    Answer answer = PlayerAnswer(call, std::move(player), Status::Created);
+    answer.extras.Set("creation_key", key);
+    return answer;
+}
+
+Answer GetPlayer(Call& call) {
+    return PlayerAnswer(call, PlayerOf(call), Status::Ok);
+}
+
+Answer UpdatePlayer(Call& call) {
+    Record player = PlayerOf(call);
+    for (const char* name : UPDATABLE_TEXTS) CopyText(call.arguments, name, player);
+    if (const auto* acquisition = Optional<JsonTable>(call.arguments, "acquisition")) {
+        JsonList& known = ListOf(player, "acquisition");
+        if (std::ranges::find(known, Json(*acquisition)) == known.end()) Append(known, *acquisition);
+    }
+    return PlayerAnswer(call, std::move(player), Status::Updated);
+}
+
+// There is no social network to ask, so this only notes the account: it never gives access to another player.
+Answer LinkSocialAccount(Call& call) {
+    const Json payload = call.Payload();
+    Record player = PlayerOf(call);
+    CopyText(payload, "facebook_id", player);
+    CopyText(payload, "facebook_business_token", player);
+    return PlayerAnswer(call, std::move(player), Status::Authenticated);
+}
+
+Answer UpdateConsent(Call& call) {
+    Record record = ConsentOf(call);
+    JsonList& consents = ListOf(record, "consents");
+    for (const Json& sent : Required<JsonList>(call.arguments, "consent_list")) {
+        JsonTable entry = ConsentEntry(sent);
+        std::erase_if(consents, [&](const Json& kept) { return *kept.Find("consent_id") == entry.At("consent_id"); });
+        Append(consents, std::move(entry));
+    }
+    return {.status = Status::Updated, .hits = {call.store.Publish(record)}};
+}
+
+}  // namespace LocalBackend

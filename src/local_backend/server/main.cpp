@@ -1,0 +1,76 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <csignal>
+
+#include "local_backend/server/HttpsServer.h"
+#include "platform/config/AppInfo.h"
+#include "platform/storage/AssetFolder.h"
+#include "platform/storage/DataFolder.h"
+
+namespace {
+
+constexpr int EXIT_BAD_USE = 2;
+
+struct Options {
+    std::string listen = "127.0.0.1:8743";
+    std::string certificateFile;
+    std::string keyFile;
+    std::string dataFolder;
+};
+
+LocalBackend::HttpsServer::Settings ServerSettings(const Options& options) {
+    const size_t colon = options.listen.rfind(':');
+    const char* end = options.listen.data() + options.listen.size();
+    uint16_t port = 0;
+    const auto parsed = std::from_chars(options.listen.data() + (colon + 1), end, port);
+    if (colon == std::string::npos || colon == 0 || parsed.ec != std::errc() || parsed.ptr != end) {
+        throw std::runtime_error(fmt::format("--listen: \"{}\" is not HOST:PORT", options.listen));
+    }
+    return {options.listen.substr(0, colon), port, options.certificateFile, options.keyFile};
+}
+
+void ServeUntilSignalled(const Options& options) {
+    // Blocked before there are other threads, so that only the wait below hears them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const LocalBackend::HttpsServer::Settings settings = ServerSettings(options);
+    const Platform::DataFolder dataFolder(options.dataFolder);
+    LocalBackend::Backend backend(dataFolder.Path(), {Platform::FindAssetFolder()});
+    const LocalBackend::HttpsServer server(backend, settings);
+    fmt::print("Listening on https://{}:{}/\n", settings.host, server.Port());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App parser("Serves Trackmire's stand-in backend over HTTPS.", "trackmire-backend");
+    parser.set_version_flag("--version", std::string(Platform::AppInfo::VERSION));
+    parser.add_option("--listen", options.listen, "Where to listen; port 0 takes any free one")
+        ->type_name("HOST:PORT")
+        ->capture_default_str();
+    parser.add_option("--cert", options.certificateFile, "The certificate chain (PEM)")
+        ->required()
+        ->check(CLI::ExistingFile);
+    parser.add_option("--key", options.keyFile, "Its private key (PEM)")->required()->check(CLI::ExistingFile);
+    parser.add_option("--data-dir", options.dataFolder, "Where the database is kept")->type_name("DIR")->required();
+    try {
+        parser.parse(argc, argv);
+        ServeUntilSignalled(options);
+    } catch (const CLI::ParseError& error) {
+        return parser.exit(error) == 0 ? EXIT_SUCCESS : EXIT_BAD_USE;
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "trackmire-backend: {}\n", error.what());
+        return EXIT_BAD_USE;
+    }
+}
