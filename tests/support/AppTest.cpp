@@ -130,10 +130,7 @@ void AppTest::Patch(const std::string& path, std::string_view json) {
 }
 
 void AppTest::PatchSettings(std::string_view json) {
-    const std::string path = "Configs/GameSettings";
-    const int64_t updatedOn = Engine::Assets(AssetFolders()).Document(path)->Find("updated_on")->Integer().value();
-    Patch(path, fmt::format(R"({{"updated_on": {}}})", updatedOn + 1));
-    Patch(path, json);
+    Patch("Configs/GameSettings", json);
 }
 
 int64_t AppTest::EpochMilliseconds() const {

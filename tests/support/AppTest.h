@@ -48,7 +48,7 @@ protected:
     /// Lays `json` over an asset document, or makes a new one: tables are merged, all else is replaced. The game sees
     /// it from its next start. The in-process backend serves it at once; what is only `Define`d, it never does.
     void Patch(const std::string& path, std::string_view json);
-    /// Patches the settings, built-in and served, and dates them later so that they replace a cached copy:
+    /// Patches the settings, both built-in and served:
     /// `PatchSettings(R"({"gemSettings": {"gemsEnabled": true}})")`. A null makes a block absent.
     void PatchSettings(std::string_view json);
 
