@@ -1,0 +1,8 @@
+#pragma once
+
+#include "gameplay_kit/scenario/ChunkTables.h"
+
+/// This game's tables for the chunk loader. Stages are loaded by name, so only the offsets take part in play.
+struct Chunks : TQGameplay::ChunkTables {
+    Chunks();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// Shows one of its children, chosen when it is created.
+class EnableRandomChild final : public Engine::Component {
+private:
+    void OnCreated() override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+struct ProjectPalette;
+
+/// Gives a gunman, a floor or the vignette the colour of the current world, once, on its first frame.
+class Recolour final : public Engine::Component {
+public:
+    /// `Enemies` is for gunmen of either side.
+    enum class RecolourType { Enemies, Floor, Vignette };
+    friend constexpr auto EnumNames(RecolourType) { return std::array{"Enemies", "Floor", "Vignette"}; }
+
+    static void Describe(Engine::Fields<Recolour>& fields);
+
+private:
+    void OnFirstFrame() override;
+    void RecolourGunman(const ProjectPalette& palette) const;
+    void RecolourFloor(const ProjectPalette& palette) const;
+
+    RecolourType m_recolourType = RecolourType::Enemies;
+};

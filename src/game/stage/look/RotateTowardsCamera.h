@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// A sign over something that turns: it leaves its parent, and leans back to face the camera.
+class RotateTowardsCamera final : public Engine::Component {
+private:
+    void OnFirstFrame() override;
+    void Update() override;
+};
