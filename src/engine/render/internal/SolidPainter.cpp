@@ -11,6 +11,8 @@ namespace {
 
 /// Shadows float this far over the floor, to lie on its markings too.
 constexpr float SHADOW_LIFT = 0.025f;
+/// A software driver fills pixels on other threads, but only those of the triangles that it has been told to start on.
+constexpr size_t INDICES_PER_FLUSH = 36000;
 
 // Light is worked out for each vertex, which keeps the cost of a pixel low enough for software drivers.
 constexpr const char* SURFACE_VERTEX = R"(
@@ -105,6 +107,7 @@ void SolidPainter::Draw(const SceneView& view) {
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    m_unflushedIndices = INDICES_PER_FLUSH;  // the first batch has the clearing and, as a rule, the floor
     DrawSolids(view.opaque, Order::Any);
 
     glDepthMask(GL_FALSE);
@@ -151,7 +154,14 @@ void SolidPainter::DrawSolids(const std::vector<SceneView::Solid>& solids, Order
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.geometry->indices.size()), GL_UNSIGNED_INT,
                                 nullptr, static_cast<GLsizei>(batch.instances.size()));
         first += batch.instances.size();
+        m_unflushedIndices += batch.geometry->indices.size() * batch.instances.size();
+        if (m_unflushedIndices >= INDICES_PER_FLUSH) Flush();
     }
+}
+
+void SolidPainter::Flush() {
+    glFlush();
+    m_unflushedIndices = 0;
 }
 
 void SolidPainter::Bind(const Geometry& geometry, size_t firstInstance) {

@@ -29,12 +29,14 @@ private:
 
     void DrawShadows(const SceneView& view);
     void DrawSolids(const std::vector<SceneView::Solid>& solids, Order order);
+    void Flush();
     void Bind(const Geometry& geometry, size_t firstInstance);
 
     Gl::Program m_surface;
     Gl::Program m_shadow;
     Gl::Buffer m_instances;
     DeviceCache<DeviceMesh> m_meshes;
+    size_t m_unflushedIndices = 0;
 };
 
 }  // namespace Engine
