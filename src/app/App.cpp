@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/ShippedCache.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/lifetime/Callback.h"
 #include "engine/scene/loop/Time.h"
@@ -35,6 +36,7 @@ App::App(AppEnvironment environment)
     : m_dataFolder(std::make_shared<Platform::DataFolder>(environment.dataFolder)),
       m_runtime(environment.assetFolders) {
     ProvideServices(environment);
+    Engine::Guarded("the shipped cache", [&] { DefineShippedCache(environment.assetFolders); });
     Engine::FrameEvents::Get().Begin.Add(this, &App::HandOverAnswers);
 }
 

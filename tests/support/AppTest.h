@@ -61,6 +61,8 @@ protected:
     void SetReachable(bool reachable);
 
     const std::filesystem::path& DataPath() const { return m_dataFolder.Path(); }
+    /// The first is this test's own: a file that is written there takes the place of the shipped one.
+    std::vector<std::filesystem::path> AssetFolders() const;
     int HapticPulses() const;
 
     void RunFrame(double seconds) override;
@@ -80,8 +82,6 @@ protected:
 
 private:
     class Transport;
-
-    std::vector<std::filesystem::path> AssetFolders() const;
 
     TemporaryFolder m_dataFolder;
     TemporaryFolder m_patchedAssets;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace TQServer::Server {
+
+class ResponseObjectHandler;
+
+/// Who this install is to the backend.
+struct AuthDetails {
+    void LoadFromPlayerPreferences();
+    void SaveToPlayerPreferences() const;
+
+    /// Makes and saves the identity of an install that has none.
+    void NewInstall();
+    void initAuthInstallId(int seed);
+    /// Takes the player and the key from the answer that created them.
+    void SaveAuth(const ResponseObjectHandler& result);
+
+    bool HasPlayer() const { return !authPlayerId.empty(); }
+
+    /// The signing key. It lives in protected storage and is never logged.
+    std::string authCreationKey;
+    std::string authPlayerId;
+    std::string authInstallId;
+    std::string authGameEditionId;
+    /// The app version that the cache files belong to.
+    std::string authGameEditionVersion;
+    /// Read from the preferences, never written.
+    std::string authResourceVariant;
+    /// The backend wants this install to live on its cache.
+    bool freezeRequests = false;
+};
+
+}  // namespace TQServer::Server
