@@ -19,4 +19,6 @@ private:
     void RecolourFloor(const ProjectPalette& palette) const;
 
     RecolourType m_recolourType = RecolourType::Enemies;
+    /// How far a floor's colour is blended towards white, which sets the court off from the ground.
+    float m_paleness = 0;
 };
