@@ -3,8 +3,8 @@
 namespace Engine {
 class SceneObject;
 }
-namespace TQCrossPromotion::CrossPromotion {
-class CrossPromotionAmbientBehaviour;
+namespace TQCrossPromotion::UI {
+class CrossPromotionAmbient;
 }
 
 namespace TQCore {
@@ -17,8 +17,7 @@ public:
     /// Makes the ambient widget under `container`; false, and nothing made, when there is nothing to show.
     virtual bool TryShowCrossPromotionAmbient(Engine::SceneObject& container) = 0;
     /// The same for a widget that already exists.
-    virtual bool TryShowCrossPromotionAmbient(
-        TQCrossPromotion::CrossPromotion::CrossPromotionAmbientBehaviour& widget) = 0;
+    virtual bool TryShowCrossPromotionAmbient(TQCrossPromotion::UI::CrossPromotionAmbient& widget) = 0;
     virtual void TryShowCrossPromotionBootInterstitial() = 0;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/facade/access/CoreAccess.h"
+#include "core/savedata/SaveDataInterface.h"
+#include "engine/Engine.h"
+
+namespace TQCore {
+
+/// The framework's entry, in the first scene. It starts every service in a fixed order, lives for the whole run, and is
+/// the one place that passes on the app's pause and quit.
+class Bootstrap final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<Bootstrap>& fields);
+
+private:
+    void OnCreated() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void StartUp();
+    void StartCore();
+    void StartSplash();
+
+    Engine::Handle<Interface::SaveDataInterface> m_saveDataInterface;
+    std::vector<Engine::Handle<Engine::SceneObject>> m_sceneExecutionOrder;
+
+    CoreAccess::Managers m_core;
+};
+
+}  // namespace TQCore

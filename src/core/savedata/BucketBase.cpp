@@ -1,0 +1,107 @@
+#include "core/savedata/BucketBase.h"
+
+#include "core/json/JsonSerializer.h"
+#include "core/utils/Application.h"
+#include "core/utils/Compression.h"
+#include "engine/scene/lifetime/AppState.h"
+#include "platform/diagnostics/Log.h"
+#include "platform/storage/Preferences.h"
+
+namespace TQCore::SaveData {
+namespace {
+
+using Platform::Json;
+using Platform::JsonTable;
+using namespace Utils;
+
+JsonTable DecodeTable(std::string_view text) {
+    Json decoded = JsonSerializer::JsonDecode(text);
+    if (!decoded.Is<JsonTable>()) throw std::runtime_error("not a JSON object");
+    return std::move(*decoded.If<JsonTable>());
+}
+
+/// The table in an envelope; anything else is the table itself.
+JsonTable Unwrap(const JsonTable& stored) {
+    const Json* compressed = stored.Find(BucketBase::KEY_COMPRESSED);
+    if (!compressed || *compressed != Json(true)) return stored;
+    const Json* data = stored.Find(BucketBase::KEY_DATA);
+    if (!data || !data->Is<std::string>()) throw std::runtime_error("the envelope has no data");
+    return DecodeTable(Compression::DecompressStringGZip(*data->If<std::string>()));
+}
+
+}  // namespace
+
+BucketBase::BucketBase(std::string bucketKey, std::vector<const char*> keys)
+    : m_bucketKey(std::move(bucketKey)), m_keys(std::move(keys)) {}
+
+void BucketBase::AddKeys(KeyTable& keyBucketDict) {
+    for (const char* key : m_keys) {
+        if (!keyBucketDict.emplace(key, this).second) Platform::Log::Error("two buckets own the key \"{}\"", key);
+    }
+}
+
+void BucketBase::SetValue(std::string key, Json value) {
+    m_data.Set(std::move(key), std::move(value));
+    m_needsSaveToDisk = true;
+}
+
+void BucketBase::DeleteKey(std::string_view key) {
+    if (m_data.Erase(key)) m_needsSaveToDisk = true;
+}
+
+void BucketBase::DeleteAll() {
+    m_data.clear();
+    Engine::State<Platform::Preferences>().DeleteKey(m_bucketKey);
+    m_needsSaveToDisk = true;
+}
+
+JsonTable BucketBase::GetCompressedData() const {
+    return {{KEY_VERSION, Application::GetApplicationVersion()},
+            {KEY_COMPRESSED, true},
+            {KEY_DATA, Compression::CompressStringGZip(JsonSerializer::JsonEncode(m_data))}};
+}
+
+std::string BucketBase::StoredText() const {
+    try {
+        return JsonSerializer::JsonEncode(GetCompressedData());
+    } catch (const std::exception&) {
+        return JsonSerializer::JsonEncode(m_data);
+    }
+}
+
+void BucketBase::SaveToDisk() {
+    if (!std::exchange(m_needsSaveToDisk, false)) return;
+    Engine::State<Platform::Preferences>().SetString(m_bucketKey, StoredText());
+}
+
+void BucketBase::LoadFromDisk() {
+    const std::string text = Engine::State<Platform::Preferences>().GetString(m_bucketKey);
+    try {
+        if (!text.empty()) m_data = Unwrap(DecodeTable(text));
+    } catch (const std::runtime_error& error) {
+        Platform::Log::Warning("the saved bucket {} is unreadable: {}", m_bucketKey, error.what());
+    }
+    ProcessDataFromDisk();
+}
+
+void BucketBase::HandleServerData(const JsonTable& stored) {
+    JsonTable incoming;
+    try {
+        incoming = Unwrap(stored);
+    } catch (const std::runtime_error& error) {
+        return Platform::Log::Warning("the backend's copy of {} is unreadable: {}", m_bucketKey, error.what());
+    }
+    for (const auto& [key, value] : incoming) {
+        if (!m_data.Contains(key) && !m_keysToIgnoreOnServerLoad.contains(key)) SetValue(key, value);
+    }
+    HandleBucketServerData(incoming);
+}
+
+void BucketBase::CompareKeysGreater(const JsonTable& serverData, const std::string& param, const std::string& append) {
+    const std::string key = param + append;
+    const Json* theirs = serverData.Find(key);
+    const Json* ours = GetValue(key);
+    if (theirs && ours && ours->Integer() && theirs->Integer() > ours->Integer()) SetValue(key, *theirs);
+}
+
+}  // namespace TQCore::SaveData

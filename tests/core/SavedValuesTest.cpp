@@ -1,0 +1,52 @@
+#include "core/facade/Vodevudu.h"
+#include "core/facade/access/CoreAccess.h"
+#include "core/stats/UseStatsManager.h"
+#include "core/utils/Compression.h"
+#include "platform/storage/Preferences.h"
+#include "support/AppTest.h"
+
+namespace {
+
+using namespace TQCore;
+
+struct SavedValues : Testing::AppTest {
+    static CoreAccess& Core() { return *Vodevudu::Core(); }
+    static Platform::Preferences& Store() { return Engine::State<Platform::Preferences>(); }
+};
+
+TEST_F(SavedValues, SurviveARestartInTheirEnvelope) {
+    Start();
+    Core().SetInt("GEMS", 7, "_a");
+    Core().SetFloat("GEMS", NAN);
+    Core().SetLong("simple_bank_money", 1LL << 60);
+    Core().SetList<std::string>("unlocked_items", {"caf\u00e9", "\""});
+    Core().SetInt("nobody_owns_this", 1);
+    Restart();
+
+    EXPECT_EQ(Core().GetInt("GEMS", 0, "_a"), 7);
+    EXPECT_EQ(Core().GetFloat("GEMS", 2), 2);
+    EXPECT_EQ(Core().GetLong("simple_bank_money", 0), 1LL << 60);
+    EXPECT_THAT(Core().GetList<std::string>("unlocked_items"), testing::ElementsAre("caf\u00e9", "\""));
+    EXPECT_EQ(Core().GetInt("nobody_owns_this", 5), 5);
+    EXPECT_EQ(Core().GetUseStats()->GetNumberOfBoots(), 2);
+    EXPECT_EQ(Store().GetString("BUCKET_GAMEPLAY"),
+              R"({"version":"1.4.0.1634", "compressed":true, "data":")" +
+                  Utils::Compression::CompressStringGZip(R"({"GEMS_a":7, "GEMS":null})") + "\"}");
+}
+
+TEST_F(SavedValues, ReadOlderFormsAndLeaveAnUnreadableBucketAlone) {
+    BeforeEveryStart([] {
+        Store().SetString("BUCKET_GAMEPLAY", R"({"GEMS":2})");
+        Store().SetString("BUCKET_GAMEPLAYSUBMODULE", R"({"compressed":true, "data":"!"})");
+        Store().SetInt("prize_box_keys", 3);
+    });
+    Start();
+    Core().SaveBucketData();
+
+    EXPECT_EQ(Core().GetInt("GEMS", 0), 2);
+    EXPECT_FALSE(Core().GetBool("GEMS", true));
+    EXPECT_EQ(Core().GetInt("prize_box_keys", 0, "any"), 3);
+    EXPECT_EQ(Store().GetString("BUCKET_GAMEPLAYSUBMODULE"), R"({"compressed":true, "data":"!"})");
+}
+
+}  // namespace
