@@ -1,6 +1,9 @@
 #include "app/Bootstrap.h"
 
+#include "backend/client/ServerInterface.h"
+#include "backend/client/ServerService.h"
 #include "core/debugging/Debugger.h"
+#include "core/device/DeviceSettingsManager.h"
 #include "core/events/CoreEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/stats/UseStatsManager.h"
@@ -13,6 +16,7 @@ REGISTER_COMPONENT(Bootstrap);
 
 void Bootstrap::Describe(Engine::Fields<Bootstrap>& fields) {
     fields.Field("saveDataInterface", &Bootstrap::m_saveDataInterface);
+    fields.Field("serverInterface", &Bootstrap::m_serverInterface);
     fields.Field("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
 }
 
@@ -27,6 +31,7 @@ void Bootstrap::OnCreated() {
 void Bootstrap::StartUp() {
     Debugging::Debugger::Init();
     StartCore();
+    m_server = TQServer::ServerService::Start(m_serverInterface.Get(), m_core.deviceSettings.Get());
     StartSplash();
     for (const auto& object : m_sceneExecutionOrder) object->SetActive(true);
 }
@@ -48,12 +53,14 @@ void Bootstrap::OnApplicationPause(bool paused) {
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(paused);
     if (m_core.useStats) m_core.useStats->DoOnApplicationPause(paused);
     if (m_core.saveData) m_core.saveData->DoOnApplicationPause(paused);
+    if (m_server) m_server->DoOnApplicationPause(paused);
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(paused);
 }
 
 void Bootstrap::OnApplicationQuit() {
     CoreEvents::SendHighPriorityOnApplicationQuitEvent();
     if (m_core.saveData) m_core.saveData->DoOnApplicationQuit();
+    if (m_server) m_server->DoOnApplicationQuit();
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }
 

@@ -4,6 +4,11 @@
 #include "core/savedata/SaveDataInterface.h"
 #include "engine/Engine.h"
 
+namespace TQServer::Server {
+class Server;
+class ServerInterface;
+}  // namespace TQServer::Server
+
 namespace TQCore {
 
 /// The framework's entry, in the first scene. It starts every service in a fixed order, lives for the whole run, and is
@@ -22,9 +27,11 @@ private:
     void StartSplash();
 
     Engine::Handle<Interface::SaveDataInterface> m_saveDataInterface;
+    Engine::Handle<TQServer::Server::ServerInterface> m_serverInterface;
     std::vector<Engine::Handle<Engine::SceneObject>> m_sceneExecutionOrder;
 
     CoreAccess::Managers m_core;
+    std::shared_ptr<TQServer::Server::Server> m_server;
 };
 
 }  // namespace TQCore

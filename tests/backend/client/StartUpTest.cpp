@@ -1,0 +1,180 @@
+#include "backend/client/ServerEvents.h"
+#include "backend/objects/ResponseObjectHandler.h"
+#include "backend/requests/levels/Level.h"
+#include "backend/requests/levels/LevelOrder.h"
+#include "backend/requests/levels/LevelServer.h"
+#include "core/device/AppDelegateLoudspeaker.h"
+#include "core/facade/Vodevudu.h"
+#include "core/facade/access/ServerAccess.h"
+#include "platform/data/Gzip.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/ProtectedStorage.h"
+#include "support/AppTest.h"
+#include "support/BackendProcess.h"
+
+namespace {
+
+using namespace testing;
+using namespace GameRequests;
+using Platform::HttpRequest;
+using TQCore::Vodevudu;
+using TQServer::Events::ServerEvents;
+using Scenes = std::vector<std::string>;
+
+/// Asks for the catalogue as it is made, through a client that it drops at once.
+struct Catalogue : Engine::Tracked, LevelServer::IDelegate {
+    Catalogue() { LevelServer(this).GetLevels(); }
+
+    void GetLevelsSuccess(const TQServer::Server::Response& handler) override {
+        Scenes& scenes = deliveries.emplace_back();
+        for (const std::string& id : handler->GetHelperObject<LevelOrder>()->orderedLevelIDs) {
+            scenes.push_back(handler->GetHit<Level>(id)->clientId);
+        }
+    }
+    void GetLevelsFail(const TQServer::Server::ErrorTable&) override { ++failures; }
+
+    std::vector<Scenes> deliveries;
+    int failures = 0;
+};
+
+/// The whole app, from its first scene on.
+class StartUpTest : public Testing::AppTest, public Engine::Tracked {
+protected:
+    StartUpTest() { Patch("Backend/Levels", R"([{"scene": "shipped"}, {"scene": "boss", "boss": true}])"); }
+
+    void BeforeFirstScene() override {
+        m_requests.clear();
+        m_created = m_fetched = 0;
+        ServerEvents::Get().NewPlayer.Add(this, [this](const auto&) { m_created += !SigningKey().empty(); });
+        ServerEvents::Get().GotPlayer.Add(this, [this](const auto& player) { m_fetched += player != nullptr; });
+    }
+
+    static std::string SigningKey() {
+        return Engine::State<Platform::ProtectedStorage>().Get("authCreationKey").value_or("");
+    }
+
+    std::ptrdiff_t SentWith(const std::string& text) const {
+        return std::ranges::count_if(m_requests, [&](const HttpRequest& request) {
+            return (request.method + ' ' + request.url + request.body).find(text) != std::string::npos;
+        });
+    }
+
+    void ExpectNowhereInTheClear(const std::string& secret) const {
+        EXPECT_THAT(m_log.Text(), Not(HasSubstr(secret)));
+        for (const auto& file : std::filesystem::directory_iterator(DataPath())) {
+            std::string bytes = Platform::ReadFile(file).value_or("");
+            if (file.path().extension().string().starts_with(".gz")) bytes = Platform::Gunzip(bytes.substr(4)).value();
+            EXPECT_EQ(bytes.find(secret), std::string::npos) << file;
+        }
+    }
+
+    int m_created = 0;
+    int m_fetched = 0;
+};
+
+TEST_F(StartUpTest, WithNoBackendTheShippedCatalogueIsThereAtOnce) {
+    SetReachable(false);
+    Start();
+    EXPECT_THAT(Catalogue().deliveries, ElementsAre(Scenes{"shipped", "boss"}));
+}
+
+TEST_F(StartUpTest, FirstLaterAndOfflineStartsOverTls) {
+    const Testing::Certificate certificate;
+    std::optional<Testing::BackendProcess> backend(certificate);
+    m_configuration = {{"liveBaseUrl", backend->Url()}, {"caFile", certificate.File().string()}};
+
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return m_created == 1; }));
+    EXPECT_EQ(SentWith(backend->Url()), 1);
+    const std::string player = Vodevudu::Server()->GetPlayerID();
+    const std::string key = SigningKey();
+    // That backend serves the real catalogue, not this test's.
+    const Catalogue first;
+    ASSERT_TRUE(RunUntil([&] { return first.deliveries.size() == 2; }));
+    const Scenes served = first.deliveries.back();
+    EXPECT_THAT(served, AllOf(Not(IsEmpty()), Not(Contains("shipped"))));
+
+    Restart();
+    ASSERT_TRUE(RunUntil([this] { return m_fetched > 0; }));
+    EXPECT_EQ(m_created, 0);
+    EXPECT_EQ(Vodevudu::Server()->GetPlayerID(), player);
+
+    Quit();
+    backend.reset();
+    AdvanceClock(1h);
+    Start();
+    const Catalogue offline;
+    RunFor(2s);
+    EXPECT_THAT(offline.deliveries, ElementsAre(served));
+    EXPECT_EQ(offline.failures, 0);
+
+    Quit();
+    ExpectNowhereInTheClear(key);
+}
+
+TEST_F(StartUpTest, AWrongCertificateIsRefused) {
+    const Testing::Certificate presented;
+    const Testing::Certificate trusted;
+    const Testing::BackendProcess backend(presented);
+    m_configuration = {{"liveBaseUrl", backend.Url()}, {"caFile", trusted.File().string()}};
+    Start();
+    RunFor(2s);
+    EXPECT_GT(SentWith("POST " + backend.Url() + "users"), 1);
+    EXPECT_FALSE(Vodevudu::Server()->GetHasAuthPlayer());
+}
+
+TEST_F(StartUpTest, AnIncompleteCreationAnswerStoresNothingAndTheNextStartTriesAgain) {
+    for (const std::string resources : {R"({"hits": {}, "order": ["p"], "creation_key": "k"})",
+                                        R"({"hits": {"p": {"object_type": "player"}}, "order": ["p"]})"}) {
+        m_intercept = [&](const HttpRequest&, const Platform::HttpCallback& answer) {
+            const std::string inner = R"({"status": {"code": 201}, "resources": )" + resources + "}";
+            answer({.status = 200, .body = Platform::WriteJson(Platform::JsonTable{{"response", inner}})});
+            return true;
+        };
+        Restart();
+        RunFor(2s);
+        EXPECT_FALSE(Vodevudu::Server()->GetHasAuthPlayer());
+        EXPECT_EQ(SigningKey(), "");
+        m_intercept = nullptr;
+    }
+    EXPECT_THAT(m_log.Text(), HasSubstr("NewPlayerError code: -1"));
+    Restart();
+    EXPECT_TRUE(RunUntil([this] { return m_created == 1; }));
+}
+
+TEST_F(StartUpTest, AKeyInThePreferencesMovesToProtectedStorage) {
+    StartWithoutScene();
+    Engine::State<Platform::Preferences>().SetString("authCreationKey", "an old key");
+    Quit();
+    Start();
+    EXPECT_EQ(SigningKey(), "an old key");
+    Kill();
+    ExpectNowhereInTheClear("an old key");
+}
+
+TEST_F(StartUpTest, ThePushTokenIsSentOnlyWhenItChanges) {
+    for (const int expected : {1, 0}) {
+        Restart();
+        RunFor(3s);
+        TQCore::Utils::AppDelegateLoudspeaker::Events::Get().RegisteredForRemoteNotifications.Raise("token");
+        RunFor(1s);
+        EXPECT_EQ(SentWith("push_notification_token"), expected);
+    }
+}
+
+TEST_F(StartUpTest, GroupsAreDrawnOnceAndTheirLettersGoWithTheCreation) {
+    Patch("Configs/ClientABTests", R"({"clientABTests": [
+        {"vestraID": "aim", "groups": [{"clientID": "never", "weight": 0}, {"clientID": "always", "weight": 1}]},
+        {"vestraID": "off", "assignPlayers": false, "groups": [{"clientID": "only", "weight": 1}]}]})");
+    m_intercept = [](const HttpRequest&, const Platform::HttpCallback&) { return true; };
+    Start();
+    RunFor(1s);
+    EXPECT_EQ(SentWith(R"("client_ab_groups":{"aim":"B"})"), 1);
+    Restart();
+    RunFor(1s);
+    EXPECT_EQ(SentWith("client_ab_groups"), 0);
+    EXPECT_EQ(Vodevudu::Server()->GetClientABGroupIDFromTestID("aim"), "always");
+    EXPECT_EQ(Vodevudu::Server()->GetClientABGroupIDFromTestID("off"), std::nullopt);
+}
+
+}  // namespace
