@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/facade/Tarvok.h"
+#include "core/facade/Vodevudu.h"
+#include "core/facade/access/CoreAccess.h"
 #include "core/scene/MonoSingleton.h"
 #include "gameplay_kit/collections/LoopIndex.h"
 #include "platform/storage/Preferences.h"
@@ -32,11 +33,11 @@ public:
     const Element& GetRandom() const { return At(Engine::Random::Range(0, Count())); }
 
     int GetIndex(int defaultValue) const {
-        if (m_useBuckets) return Tarvok::GetInt(m_saveKey, defaultValue, m_saveSubKey);
+        if (m_useBuckets) return TQCore::Vodevudu::Core()->GetInt(m_saveKey, defaultValue, m_saveSubKey);
         return Engine::State<Platform::Preferences>().GetInt(m_saveKey + m_saveSubKey, defaultValue);
     }
     void SetIndex(int value) {
-        if (m_useBuckets) return Tarvok::SetInt(m_saveKey, value, m_saveSubKey);
+        if (m_useBuckets) return TQCore::Vodevudu::Core()->SetInt(m_saveKey, value, m_saveSubKey);
         Engine::State<Platform::Preferences>().SetInt(m_saveKey + m_saveSubKey, value);
     }
     void IncrementIndex(int increment) { SetIndex(GetIndex(0) + increment); }
