@@ -3,14 +3,42 @@
 #include "backend/client/ServerInterface.h"
 #include "backend/client/ServerService.h"
 #include "core/debugging/Debugger.h"
+#include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettingsManager.h"
+#include "core/device/LocalPushNotification.h"
+#include "core/device/TQIDFAManager.h"
 #include "core/events/CoreEvents.h"
 #include "core/facade/Vodevudu.h"
+#include "core/facade/access/CrossPromotionAccess.h"
 #include "core/stats/UseStatsManager.h"
+#include "engine/scene/assets/Assets.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Preferences.h"
 
 namespace TQCore {
 
 using Events::CoreEvents;
+
+namespace {
+
+constexpr auto PERMISSIONS_ASKED = "permissions_asked";
+
+/// Puts a manager on an object of its own that outlives every scene.
+template <class Manager>
+Manager& CreateKept(const char* name) {
+    Engine::SceneObject& object = Engine::SceneObject::Create(name);
+    object.KeepAcrossLoads();
+    return object.AddComponent<Manager>();
+}
+
+void AskOnceForStorage(const Utils::DeviceSettings& device) {
+    auto& preferences = Engine::State<Platform::Preferences>();
+    if (preferences.GetInt(PERMISSIONS_ASKED) != 0 || device.HasStoragePermission()) return;
+    preferences.SetInt(PERMISSIONS_ASKED, 1);
+    Engine::State<Platform::Device>().RequestPermission(Platform::Permission::ExternalStorageWrite);
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(Bootstrap);
 
@@ -32,6 +60,7 @@ void Bootstrap::StartUp() {
     Debugging::Debugger::Init();
     StartCore();
     m_server = TQServer::ServerService::Start(m_serverInterface.Get(), m_core.deviceSettings.Get());
+    m_core.localPushNotification->Initialise();
     StartSplash();
     for (const auto& object : m_sceneExecutionOrder) object->SetActive(true);
 }
@@ -41,12 +70,30 @@ void Bootstrap::StartCore() {
     m_core.saveData->Initialise(m_saveDataInterface.Get());
     m_core.useStats = std::make_shared<Stats::UseStatsManager>();
     m_core.useStats->Initialise(m_core.saveData);
+
+    using Utils::AppDelegateLoudspeaker;
+    CreateKept<AppDelegateLoudspeaker>(AppDelegateLoudspeaker::OBJECT_NAME).SetReadyForMessages();
+    AppDelegateLoudspeaker::Events::Get().ReceivedMemoryWarning.Add(this, [] { Engine::Assets::Get().UnloadUnused(); });
+    m_core.deviceSettings = &CreateKept<Utils::DeviceSettingsManager>(Utils::DeviceSettingsManager::OBJECT_NAME);
+
+    m_core.idfa = std::make_shared<IDFA::TQIDFAManager>();
     CoreEvents::SendOnIDFACompleted();
+    m_core.localPushNotification = std::make_shared<Utils::LocalPushNotification>();
     Vodevudu::InitialiseCoreVodevudu(std::make_shared<CoreAccess>(m_core));
 }
 
 void Bootstrap::StartSplash() {
     CoreEvents::SendOnSplashScreenCompleted(false);
+}
+
+void Bootstrap::OnFirstFrame() {
+    if (CrossPromotionAccess* promotion = Vodevudu::CrossPromotion())
+        promotion->TryShowCrossPromotionBootInterstitial();
+    AskOnceForStorage(m_core.deviceSettings->Settings());
+}
+
+void Bootstrap::OnApplicationFocus(bool focused) {
+    if (m_core.localPushNotification) m_core.localPushNotification->DoOnApplicationFocus(focused);
 }
 
 void Bootstrap::OnApplicationPause(bool paused) {

@@ -19,6 +19,8 @@ public:
 
 private:
     void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

@@ -5,7 +5,7 @@
 #include "core/scene/BaseBehaviour.h"
 
 namespace TQAnalytics::Analytics {
-class PlayerPopupSchema;
+struct PlayerPopupSchema;
 }
 
 namespace TQCore::UI {

@@ -1,0 +1,68 @@
+#include "core/device/AndroidDeviceSettings.h"
+
+#include "core/device/DeviceSettingsManager.h"
+#include "engine/scene/Scenes.h"
+#include "platform/device/Device.h"
+
+namespace TQCore::Utils {
+namespace {
+
+constexpr std::pair<std::string_view, const char*> NATIVE_NAMES[] = {
+    {"an", "aragonés"},   {"ar", "العربية"},  {"da", "dansk"},     {"de", "Deutsch"}, {"en", "English"},
+    {"es", "español"},    {"fr", "français"}, {"it", "italiano"},  {"ja", "日本語"},  {"ko", "한국어"},
+    {"nl", "Nederlands"}, {"pl", "polski"},   {"pt", "português"}, {"ru", "русский"}, {"sv", "svenska"},
+    {"tr", "Türkçe"},     {"zh", "中文"},
+};
+
+Platform::Device& Device() {
+    return Engine::State<Platform::Device>();
+}
+
+}  // namespace
+
+bool AndroidDeviceSettings::RunAdvertisingIdPlugin(AdvertisingIdCallback callback) {
+    if (DeviceSettings::RunAdvertisingIdPlugin(std::move(callback))) return true;
+    Device().RequestAdvertisingId([](const std::string& id, bool trackingAllowed) {
+        Engine::SceneObject* receiver = Engine::Scenes::Get().Find(DeviceSettingsManager::OBJECT_NAME);
+        if (receiver) receiver->SendMessage("_OnAdvertisingIDReceived", id + (trackingAllowed ? "~True" : "~False"));
+    });
+    return false;
+}
+
+std::vector<DeviceSettings::InstalledKeyboard> AndroidDeviceSettings::GetKeyboards() {
+    std::vector<InstalledKeyboard> keyboards;
+    for (std::string tag : Device().Facts().keyboardLanguages) {
+        std::ranges::replace(tag, '_', '-');
+        for (const auto& [language, name] : NATIVE_NAMES) {
+            if (language == tag.substr(0, tag.find('-'))) keyboards.push_back({tag, name});
+        }
+    }
+    return keyboards;
+}
+
+std::string AndroidDeviceSettings::GetLanguageCode() const {
+    std::string tag = Device().Facts().languageTag;
+    if (tag.find(CHINESE) != std::string::npos) {
+        return tag.find(TRADITIONAL) != std::string::npos ? TRADITIONAL_CHINESE : SIMPLIFIED_CHINESE;
+    }
+    if (const size_t dash = tag.find('-'); dash != std::string::npos) tag[dash] = '_';
+    return tag.substr(0, tag.find('-'));
+}
+
+std::string AndroidDeviceSettings::GetRegion() const {
+    return Device().Facts().region;
+}
+
+void AndroidDeviceSettings::RequestProductLocale(const std::string&) {
+    SendRecievedCountryCodeEvent(GetRegion());
+}
+
+bool AndroidDeviceSettings::HasStoragePermission() const {
+    return Device().HasPermission(Platform::Permission::ExternalStorageWrite);
+}
+
+void AndroidDeviceSettings::RequestStoragePermision(const std::string&, const std::string&, const std::string&) {
+    Device().RequestPermission(Platform::Permission::ExternalStorageWrite);
+}
+
+}  // namespace TQCore::Utils
