@@ -1,0 +1,7 @@
+#include "game/stage/gunmen/GunmanSettings.h"
+
+REGISTER_COMPONENT(GunmanSettings);
+
+void GunmanSettings::Describe(Engine::Fields<GunmanSettings>& fields) {
+    fields.Field("gunmanColours", &GunmanSettings::m_gunmanColours);
+}
