@@ -11,6 +11,7 @@
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CrossPromotionAccess.h"
 #include "core/stats/UseStatsManager.h"
+#include "core/web/WebResourcesManager.h"
 #include "engine/scene/assets/Assets.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
@@ -78,6 +79,8 @@ void Bootstrap::StartCore() {
 
     m_core.idfa = std::make_shared<IDFA::TQIDFAManager>();
     CoreEvents::SendOnIDFACompleted();
+    m_core.webResources = std::make_shared<WebResources::WebResourcesManager>();
+    m_core.webResources->Initialise();
     m_core.localPushNotification = std::make_shared<Utils::LocalPushNotification>();
     Vodevudu::InitialiseCoreVodevudu(std::make_shared<CoreAccess>(m_core));
 }
