@@ -3,6 +3,8 @@
 #include "backend/objects/ServerObjectFactory.h"
 #include "backend/requests/consent/GDPRConsentRecord.h"
 #include "backend/requests/player/Player.h"
+#include "backend/requests/xpromo/XPromoCreative.h"
+#include "backend/requests/xpromo/XPromoStruct.h"
 #include "settings/GameSettings.h"
 
 namespace TQServer::Requests {
@@ -12,6 +14,8 @@ void RegisterRecordTypes() {
     Factory::RegisterType<Player>("player");
     Factory::RegisterType<TQGameSettings::GameSettings::GameSettings>("game");
     Factory::RegisterType<GDPRConsentRecord>("gdpr_consent_record");
+    Factory::RegisterType<XPromoStruct>("xpromo_struct");
+    Factory::RegisterType<XPromoCreative>("xpromo_creative");
 }
 
 }  // namespace TQServer::Requests
