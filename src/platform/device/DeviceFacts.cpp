@@ -32,6 +32,7 @@ DeviceFacts DeviceFacts::Detect() {
     if (utsname system{}; uname(&system) == 0) {
         facts.model = std::string("Desktop ") + system.machine;
         facts.operatingSystem = std::string(system.sysname) + " " + system.release;
+        facts.processor = system.machine;
     }
     return facts;
 }

@@ -18,6 +18,7 @@ struct DeviceFacts {
     int utcOffsetMinutes = 0;
     std::string model = "Desktop";
     std::string operatingSystem = "Linux";
+    std::string processor = "x86_64";
 
     /// Those of this machine.
     static DeviceFacts Detect();

@@ -7,6 +7,8 @@ namespace TQAudio {
 /// The game's named sounds.
 struct AudioSoundList {
     static void Describe(Engine::Fields<AudioSoundList>& fields);
+    /// A list without any clip.
+    static const AudioSoundList& Silent();
 
     AudioClipReference Pistol;
     AudioClipReference Shotgun;

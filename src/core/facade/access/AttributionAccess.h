@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace TQCore {
 
@@ -10,6 +11,8 @@ public:
     virtual ~AttributionAccess() = default;
 
     virtual void SendLevelAchievedEvent(int level, std::optional<int> score = {}) = 0;
+    /// The id by which the attribution SDK knows this install; empty while it has none.
+    virtual std::string GetAttributionID() const = 0;
 };
 
 }  // namespace TQCore

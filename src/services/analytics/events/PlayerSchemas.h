@@ -25,6 +25,9 @@ struct PlayerInteractionSchema
     PlayerInteractionSchema(const std::string& system, InteractionAction action, int value);
 };
 
+/// Sends the interaction for a switch that the player has set.
+void ReportToggle(const std::string& system, bool on);
+
 enum class PushNotificationAcceptance { ACCEPTED, REJECTED };
 
 struct PlayerNotificationSchema
