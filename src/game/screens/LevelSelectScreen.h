@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/screens/stack/ScreenManager.h"
+
+/// Has no behaviour of its own, and nothing in the game opens it yet.
+class LevelSelectScreen final : public UI::Screen {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+/// Whether a rewarded video can start at `location` now. When none can, the info pop-up tells the player why.
+bool CheckVideoAvailable(const std::string& location);
