@@ -31,6 +31,14 @@ protected:
     void Drag(Engine::Vec2 from, Engine::Vec2 to);
     void PressBack();
 
+    /// These find the active UI object of that name, or "Name/Descendant"; of several, the one that was added last.
+    /// Taps its middle. Fails the test when it is absent, off the screen or covered.
+    void Press(std::string_view name);
+    /// Whether it is active, on the screen, and neither faded out nor scaled to nothing.
+    static bool IsShowing(std::string_view name);
+    /// The text on it or under it. Fails the test when there is none.
+    static std::string TextOf(std::string_view name);
+
     /// Makes the objects of a template that is written in the test.
     Engine::SceneObject& Spawn(std::string_view json, Engine::SceneObject* parent = nullptr);
     static void Define(const std::string& path, std::string_view json);

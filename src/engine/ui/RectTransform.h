@@ -33,6 +33,8 @@ public:
     Vec2 Pivot() const { return m_pivot; }
     void SetPivot(Vec2 pivot);
 
+    /// Where the anchor is, in the parent's space.
+    Vec2 AnchorPoint() const;
     /// From the anchor to the pivot.
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
@@ -56,7 +58,6 @@ private:
     void OnCreated() override;
     void ReadAnchor(const std::string& preset);
     void ReadMargin(Vec4 leftBottomRightTop);
-    Vec2 AnchorPoint() const;
 
     Vec2 m_anchorMin{0.5f};
     Vec2 m_anchorMax{0.5f};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Alignment.h"
@@ -42,6 +43,8 @@ public:
     void FitToContent() override;
 
 private:
+    struct Cache;
+
     const TextLayout& Layout() const;
 
     std::string m_text;
@@ -57,7 +60,7 @@ private:
     float m_outline = 0;
     Color m_outlineColor{0, 0, 0, 1};
     float m_shadow = 0;
-    mutable std::unique_ptr<TextLayout> m_layout;
+    mutable std::unique_ptr<Cache> m_cache;
 };
 
 }  // namespace Engine
