@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "platform/data/Binary.h"
+#include "platform/data/CompositeFormat.h"
+#include "platform/data/Encoding.h"
+#include "platform/data/Gzip.h"
+#include "platform/data/Hashing.h"
+
+namespace Platform {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Encoding, Base64MatchesTheStandardAndRefusesAllElse) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\0"s, "+/8A"}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(EncodeBase64(bytes), text);
+        EXPECT_EQ(DecodeBase64(text), bytes);
+    }
+    EXPECT_EQ(DecodeBase64("Zm9v\r\nYmFy"), "foobar");
+    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Zm9!"}) EXPECT_EQ(DecodeBase64(text), std::nullopt) << text;
+}
+
+TEST(Encoding, PercentEscapes) {
+    EXPECT_EQ(PercentEncode("a-b/c d+é"), "a-b%2Fc%20d%2B%C3%A9");
+    EXPECT_EQ(PercentDecode("a%2fb+%C3%A9"), "a/b+é");
+    for (const char* text : {"%", "%4", "%4g", "%-1"}) EXPECT_EQ(PercentDecode(text), std::nullopt) << text;
+}
+
+TEST(Hashing, MatchesPublishedDigests) {
+    EXPECT_EQ(EncodeHex(Md5("abc"), LetterCase::Upper), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(EncodeHex(HmacSha256("Jefe", "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(EncodeHex(HmacSha256({}, {})), "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+    EXPECT_THAT(NewUuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+}
+
+TEST(Gzip, RoundTripsAndRefusesDamageAndExcess) {
+    const std::string large = EncodeHex(RandomBytes(100'000));
+    const std::string packed = Gzip(large);
+    EXPECT_TRUE(packed.starts_with("\x1f\x8b"));
+    EXPECT_EQ(Gunzip(packed, large.size()), large);
+    EXPECT_EQ(Gunzip(Gzip("")), "");
+    EXPECT_FALSE(Gunzip(packed, large.size() - 1));
+    EXPECT_FALSE(Gunzip(packed.substr(0, packed.size() - 1)));
+    EXPECT_FALSE(Gunzip(""));
+}
+
+TEST(Binary, KeepsOrderAndNumberKindsAndNeverReadsPastTheEnd) {
+    constexpr BinaryFormat FORMAT{"sample", 2};
+    const Json tree = JsonTable{{"z", JsonList{-1, int64_t{-1}, 1.5f, 1.5, true, nullptr}}, {"a", "x\0y"s}};
+    BinaryWriter writer(FORMAT);
+    writer.WriteJson(tree);
+    const std::string_view bytes = writer.Bytes();
+
+    EXPECT_EQ(BinaryReader(bytes, FORMAT).ReadJson(), tree);
+    EXPECT_THROW(BinaryReader(bytes, {"sample", 3}), BinaryError);
+    EXPECT_THROW(BinaryReader(bytes, {"other", 2}), BinaryError);
+    for (size_t size = 0; size < bytes.size(); ++size) {
+        EXPECT_THROW(BinaryReader(bytes.substr(0, size), FORMAT).ReadJson(), BinaryError) << size;
+    }
+}
+
+TEST(CompositeFormat, WritesNumbersByPattern) {
+    const std::tuple<FormatArgument, const char*, const char*> cases[] = {
+        {1234567, "#,##0", "1,234,567"},
+        {0, "#,##0", "0"},
+        {-123456, "n0", "-123,456"},
+        {999.5f, "n0", "1,000"},
+        {-0.4, "n0", "0"},
+        {2.675, "F2", "2.68"},
+        {1234, "N", "1,234.00"},
+        {7, "00", "07"},
+        {7, "d3", "007"},
+        {1.5f, "0.##x", "1.5x"},
+        {2.0, "0.0#", "2.0"},
+        {0.1f, "", "0.1"},
+        {INT64_MIN, "n0", "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& [number, pattern, text] : cases) EXPECT_EQ(FormatNumber(number, pattern), text) << pattern;
+}
+
+TEST(CompositeFormat, FillsPlaceholdersAndRefusesBrokenOnes) {
+    EXPECT_EQ(FormatComposite("{1} {{{0:#,##0}}} [{1,4}] [{1,-4}]", 1500, "ab"), "ab {1,500} [  ab] [ab  ]");
+    for (const char* format : {"{1}", "{-1}", "{0", "}", "{}", "{x}", "{0:q}", "{0,99999999}"}) {
+        EXPECT_THROW(FormatComposite(format, 1), FormatError) << format;
+    }
+}
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "platform/config/Configuration.h"
+#include "platform/device/Device.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/net/Http.h"
+#include "platform/storage/Files.h"
+#include "platform/threads/Workers.h"
+#include "support/Folders.h"
+#include "support/LogCapture.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Services : public testing::Test {
+protected:
+    Testing::LogCapture m_log;
+    Testing::TemporaryFolder m_temporary;
+    const std::filesystem::path m_folder = m_temporary.Path();
+};
+
+TEST_F(Services, WorkersReportInOrderAndOnlyWhenPumped) {
+    Workers workers;
+    std::vector<int> reported;
+    workers.Run([] { throw std::runtime_error("broken"); }, [&] { reported.push_back(1); });
+    workers.Run([] {},
+                [&] {
+                    reported.push_back(2);
+                    workers.Run([] {}, [&] { reported.push_back(3); });
+                    workers.WaitUntilIdle();
+                });
+    workers.WaitUntilIdle();
+    EXPECT_THAT(reported, ElementsAre());
+    workers.Pump();
+    EXPECT_THAT(reported, ElementsAre(1, 2));
+    workers.Pump();
+    EXPECT_THAT(reported, ElementsAre(1, 2, 3));
+    EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(Services, HttpAnswersOnceInTheOrderOfFinishingAndOnlyForWebAddresses) {
+    struct Held : HttpTransport {
+        void Send(HttpRequest, HttpCallback finished) override { calls.push_back(finished); }
+        std::vector<HttpCallback> calls;
+    };
+    const auto held = std::make_shared<Held>();
+    Http http(held);
+    std::vector<int> statuses;
+    for (const char* url : {"https://a.example/", "http://b.example/", "file:///etc/passwd", "a.example"}) {
+        http.Send({.url = url}, [&](const HttpResponse& response) { statuses.push_back(response.status); });
+    }
+    ASSERT_EQ(held->calls.size(), 2u);
+    held->calls[1]({.status = 202});
+    held->calls[0]({.status = 201});
+    held->calls[0]({.status = 500});
+    EXPECT_THAT(statuses, ElementsAre());
+    http.Pump();
+    EXPECT_THAT(statuses, ElementsAre(0, 0, 202, 201));
+}
+
+TEST_F(Services, UrlOpenerPassesOneUntouchedArgumentAndOnlySafeSchemes) {
+    // Reading the pipe waits for the program to have written to it.
+    const std::filesystem::path program = m_folder / "browser";
+    ASSERT_EQ(mkfifo((m_folder / "browser.out").c_str(), 0600), 0);
+    WriteFileAtomically(program, "#!/bin/sh\nprintf '%s %s' $# \"$1\" > \"$0.out\"\n");
+    chmod(program.c_str(), 0700);
+    UrlOpener opener(UrlOpener::ProgramLauncher(program));
+
+    for (const char* url : {"", "file:///etc/passwd", "--help", "javascript:x", "https://a\nb", "mailto:"}) {
+        ASSERT_FALSE(opener.Open(url)) << url;
+    }
+    EXPECT_FALSE(opener.TakeOpened());
+    ASSERT_TRUE(opener.Open("mailto:a@b.example?body=$(id); x"));
+    EXPECT_EQ(ReadFile(m_folder / "browser.out"), "1 mailto:a@b.example?body=$(id); x");
+    EXPECT_FALSE(UrlOpener(UrlOpener::ProgramLauncher(m_folder / "missing")).Open("https://a.example/"));
+}
+
+TEST_F(Services, DeviceIdsBelongToTheInstallAndTheAdvertisingIdComesLater) {
+    const auto advertisingId = [](Device device) {
+        std::string answer;
+        device.RequestAdvertisingId([&](const std::string& id, bool) { answer = id; });
+        EXPECT_EQ(answer, "");
+        device.Pump();
+        return answer;
+    };
+    const Device device(m_folder, {});
+    EXPECT_EQ(Device(m_folder, {}).UniqueId(), device.UniqueId());
+    EXPECT_NE(Device(m_folder / "other", {}).UniqueId(), device.UniqueId());
+    EXPECT_EQ(advertisingId(Device(m_folder, {})), advertisingId(device));
+    EXPECT_NE(advertisingId(Device(m_folder / "other", {})), advertisingId(device));
+}
+
+TEST_F(Services, LanguageAndRegionComeFromTheLocale) {
+    const std::array<const char*, 3> cases[] = {{"pt_BR.UTF-8", "pt-BR", "BR"},
+                                                {"de_DE@euro", "de-DE", "DE"},
+                                                {"zh_TW", "zh-Hant-TW", "TW"},
+                                                {"C.UTF-8", "en", ""},
+                                                {"", "en", ""}};
+    for (const auto& [locale, language, region] : cases) {
+        DeviceFacts facts;
+        facts.SetLocale(locale);
+        EXPECT_EQ(facts.languageTag, language);
+        EXPECT_EQ(facts.region, region);
+    }
+}
+
+TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
+    Configuration configuration{.testBaseUrl = "kept"};
+    const auto apply = [&](const char* text) {
+        WriteFileAtomically(m_folder / "config.json", text);
+        configuration.ApplyFile(m_folder / "config.json");
+    };
+    apply(R"({"liveBaseUrl": "https://a.example:743"})");
+    EXPECT_EQ(configuration.liveBaseUrl, "https://a.example:743/");
+    EXPECT_EQ(configuration.testBaseUrl, "kept");
+
+    const std::pair<const char*, const char*> faults[] = {{"{", "line 1"},
+                                                          {"[]", "object"},
+                                                          {R"({"liveUrl": ""})", "liveUrl"},
+                                                          {R"({"bannerUnitId": 1})", "bannerUnitId"},
+                                                          {R"({"uploadUrl": "http://a.example/"})", "uploadUrl"},
+                                                          {R"({"caFile": "none.pem"})", "none.pem"}};
+    for (const auto& [text, named] : faults) {
+        EXPECT_THAT([&] { apply(text); }, testing::ThrowsMessage<ConfigurationError>(
+                                              testing::AllOf(HasSubstr("config.json"), HasSubstr(named))));
+    }
+}
+
+}  // namespace
+}  // namespace Platform
