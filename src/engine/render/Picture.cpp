@@ -5,6 +5,8 @@
 
 #include "engine/scene/assets/Fields.h"
 
+#include "engine/ui/raster/Drawing.h"
+
 namespace Engine {
 namespace {
 
@@ -121,8 +123,16 @@ void ReadField(const Platform::Json& json, Picture& value, const FieldContext& c
         value = Picture([name, shape] { return Assets::Get().Cached<Texture>(name, [&] { return Paint(*shape); }); });
     } else if (Assets::Get().FindFile(name)) {
         value = Picture([name] { return LoadAsset<Texture>(name); });
+    } else if (Assets::Get().HasDocument(name)) {
+        value = Picture([name, drawing = LoadAsset<Drawing>(name)] {
+            return Assets::Get().Cached<Texture>(name, [&] {
+                auto texture = drawing->Rasterise(SIDE);
+                texture->mipmapped = true;
+                return texture;
+            });
+        });
     } else {
-        ThrowExpected("a built-in shape or a picture file", json);
+        ThrowExpected("a built-in shape, a picture file or a drawing", json);
     }
 }
 

@@ -24,7 +24,7 @@ private:
     mutable std::shared_ptr<const Texture> m_texture;
 };
 
-/// The name of a built-in white shape (see docs/drawing.md), the path of a picture file, or null.
+/// The name of a built-in white shape (see docs/drawing.md), the path of a picture file or a drawing, or null.
 void ReadField(const Platform::Json& json, Picture& value, const FieldContext& context);
 
 }  // namespace Engine
