@@ -139,6 +139,7 @@ TEST_F(CanvasTest, CornersFillsAndDrawingsAreDrawnWhereTheyBelong) {
         {R"("fillAmount": 0.25)", {-55, 0}, {-45, 0}},
         {R"("fillAmount": 0.25, "fillMethod": "vertical", "fillReversed": true)", {0, 55}, {0, 45}},
         {R"("fillAmount": 0.75, "fillMethod": "radial")", {-50, -10}, {-50, 10}},
+        {R"("gradient": "radial", "gradientStart": 0.5, "endColor": "clear")", {60, 0}, {80, 80}},
         {R"("sprite": "TopHalf")", {0, 10}, {0, -10}},
     };
     for (const auto& [image, painted, bare] : cases) {
