@@ -15,6 +15,11 @@
 #include "engine/scene/assets/Assets.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/audio/AudioInterface.h"
+#include "services/haptics/HapticsManager.h"
+#include "services/localisation/TextManager.h"
+#include "settings/GameSettingsInterface.h"
 
 namespace TQCore {
 
@@ -46,6 +51,8 @@ REGISTER_COMPONENT(Bootstrap);
 void Bootstrap::Describe(Engine::Fields<Bootstrap>& fields) {
     fields.Field("saveDataInterface", &Bootstrap::m_saveDataInterface);
     fields.Field("serverInterface", &Bootstrap::m_serverInterface);
+    fields.Field("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
+    fields.Field("audioInterface", &Bootstrap::m_audioInterface);
     fields.Field("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
 }
 
@@ -61,8 +68,13 @@ void Bootstrap::StartUp() {
     Debugging::Debugger::Init();
     StartCore();
     m_server = TQServer::ServerService::Start(m_serverInterface.Get(), m_core.deviceSettings.Get());
+    StartGameSettings();
+    StartAnalytics();
+    StartLocalisation();
     m_core.localPushNotification->Initialise();
     StartSplash();
+    StartAudio();
+    StartHaptics();
     for (const auto& object : m_sceneExecutionOrder) object->SetActive(true);
 }
 
@@ -85,8 +97,38 @@ void Bootstrap::StartCore() {
     Vodevudu::InitialiseCoreVodevudu(std::make_shared<CoreAccess>(m_core));
 }
 
+void Bootstrap::StartGameSettings() {
+    m_gameSettings = std::make_shared<TQGameSettings::GameSettings::GameSettingsManager>();
+    m_gameSettings->Initialise(m_gameSettingsInterface.Get());
+    Vodevudu::InitialiseGameSettingsVodevudu(m_gameSettings);
+}
+
+void Bootstrap::StartAnalytics() {
+    m_analytics = std::make_shared<TQAnalytics::Analytics::AnalyticsManager>();
+    m_analytics->Initialize();
+    Vodevudu::InitialiseAnalyticsVodevudu(m_analytics);
+}
+
+void Bootstrap::StartLocalisation() {
+    const auto texts = std::make_shared<TQLocalisation::Localisation::TextManager>();
+    texts->Initialise();
+    Vodevudu::InitialiseLocalisationVodevudu(texts);
+}
+
 void Bootstrap::StartSplash() {
     CoreEvents::SendOnSplashScreenCompleted(false);
+}
+
+void Bootstrap::StartAudio() {
+    const auto audio = std::make_shared<TQAudio::AudioManager>();
+    audio->Initialise(m_audioInterface);
+    Vodevudu::InitialiseAudioVodevudu(audio);
+}
+
+void Bootstrap::StartHaptics() {
+    auto& haptics = CreateKept<TQHaptics::Haptics::HapticsManager>("Haptics");
+    haptics.Initialise();
+    Vodevudu::InitialiseHapticsVodevudu(haptics.MakeAccess());
 }
 
 void Bootstrap::OnFirstFrame() {
@@ -100,16 +142,21 @@ void Bootstrap::OnApplicationFocus(bool focused) {
 }
 
 void Bootstrap::OnApplicationPause(bool paused) {
+    if (m_analytics) m_analytics->AppSuspendHasBegun(paused);
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(paused);
     if (m_core.useStats) m_core.useStats->DoOnApplicationPause(paused);
+    if (m_analytics) m_analytics->DoOnApplicationPause(paused);
     if (m_core.saveData) m_core.saveData->DoOnApplicationPause(paused);
+    if (m_gameSettings) m_gameSettings->DoOnApplicationPause(paused);
     if (m_server) m_server->DoOnApplicationPause(paused);
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(paused);
 }
 
 void Bootstrap::OnApplicationQuit() {
+    if (m_analytics) m_analytics->AppSuspendHasBegun(true);
     CoreEvents::SendHighPriorityOnApplicationQuitEvent();
     if (m_core.saveData) m_core.saveData->DoOnApplicationQuit();
+    if (m_analytics) m_analytics->DoOnApplicationQuit();
     if (m_server) m_server->DoOnApplicationQuit();
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }

@@ -9,6 +9,13 @@ class Server;
 class ServerInterface;
 }  // namespace TQServer::Server
 
+// clang-format off
+namespace TQAnalytics::Analytics { class AnalyticsManager; }
+namespace TQAudio::Interface { class AudioInterface; }
+namespace TQGameSettings::GameSettings { class GameSettingsManager; }
+namespace TQGameSettings::Interface { class GameSettingsInterface; }
+// clang-format on
+
 namespace TQCore {
 
 /// The framework's entry, in the first scene. It starts every service in a fixed order, lives for the whole run, and is
@@ -26,14 +33,23 @@ private:
 
     void StartUp();
     void StartCore();
+    void StartGameSettings();
+    void StartAnalytics();
+    static void StartLocalisation();
     void StartSplash();
+    void StartAudio();
+    static void StartHaptics();
 
     Engine::Handle<Interface::SaveDataInterface> m_saveDataInterface;
     Engine::Handle<TQServer::Server::ServerInterface> m_serverInterface;
+    Engine::Handle<TQGameSettings::Interface::GameSettingsInterface> m_gameSettingsInterface;
+    Engine::Handle<TQAudio::Interface::AudioInterface> m_audioInterface;
     std::vector<Engine::Handle<Engine::SceneObject>> m_sceneExecutionOrder;
 
     CoreAccess::Managers m_core;
     std::shared_ptr<TQServer::Server::Server> m_server;
+    std::shared_ptr<TQGameSettings::GameSettings::GameSettingsManager> m_gameSettings;
+    std::shared_ptr<TQAnalytics::Analytics::AnalyticsManager> m_analytics;
 };
 
 }  // namespace TQCore
