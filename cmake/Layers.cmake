@@ -27,3 +27,16 @@ function(add_layer name)
         target_link_libraries(${name} INTERFACE $<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_objects>)
     endif()
 endfunction()
+
+# add_engine_module(name USES library...)
+# The sources in engine/<name>/module/, as lib/libtrackmire-<name>.so. It keeps heavy libraries out of the program, which
+# loads it on first use from ../lib. A module cannot call into the program.
+function(add_engine_module name)
+    cmake_parse_arguments(MODULE "" "" "USES" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS engine/${name}/module/*.cpp)
+    add_library(trackmire-${name} MODULE ${sources})
+    target_link_libraries(trackmire-${name} PRIVATE common ${MODULE_USES})
+    set_target_properties(trackmire-${name} PROPERTIES CXX_VISIBILITY_PRESET hidden)
+    add_dependencies(engine trackmire-${name})
+    install(TARGETS trackmire-${name} LIBRARY DESTINATION lib)
+endfunction()
