@@ -1,6 +1,7 @@
 #include <fstream>
 #include <regex>
 
+#include "platform/data/CompositeFormat.h"
 #include "services/localisation/TextManager.h"
 #include "support/EngineTest.h"
 #include "support/Folders.h"
@@ -75,6 +76,11 @@ TEST_F(Languages, WhatComesBeforeAFaultIsKept) {
     EXPECT_EQ(m_texts.GetString("After"), NOT_FOUND);
     const auto complaint = StartsWith("The text file is not in JSON format, ");
     EXPECT_THAT(m_log.TakeErrors(), ElementsAre(complaint, complaint));
+}
+
+TEST_F(Languages, ATextWithAFaultyPlaceholderIsShownAsItStands) {
+    EXPECT_EQ(Platform::FormatCompositeOrKeep("{0:n0} gems", {1200}), "1,200 gems");
+    for (const char* faulty : {"{1} gems", "{0 gems"}) EXPECT_EQ(Platform::FormatCompositeOrKeep(faulty, {1}), faulty);
 }
 
 using English = Testing::EngineTest;

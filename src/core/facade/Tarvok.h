@@ -36,10 +36,10 @@ public:
     }
 
     static std::string GetLocalisedText(Key key);
-    /// Fills the text's placeholders "{0}", "{1}" and so on.
+    /// Fills the text's placeholders "{0}", "{1}" and so on. A text with a faulty one is returned as it stands.
     template <class... Args>
     static std::string GetLocalisedText(Key key, const Args&... formatting) {
-        return Platform::FormatComposite(GetLocalisedText(key), formatting...);
+        return Platform::FormatCompositeOrKeep(GetLocalisedText(key), {Platform::FormatArgument(formatting)...});
     }
 
     static void PlaySFX(const Clip& clip, uint64_t delay = 0, bool force = true, bool looping = false,

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/diagnostics/Log.h"
+
 namespace Platform {
 namespace {
 
@@ -172,6 +174,15 @@ std::string FormatCompositeList(std::string_view format, std::span<const FormatA
         }
     }
     return text;
+}
+
+std::string FormatCompositeOrKeep(std::string_view format, const std::vector<FormatArgument>& arguments) {
+    try {
+        return FormatCompositeList(format, arguments);
+    } catch (const FormatError& error) {
+        Log::Warning("The text \"{}\" cannot be filled in: {}", format, error.what());
+        return std::string(format);
+    }
 }
 
 }  // namespace Platform

@@ -39,6 +39,9 @@ std::string FormatNumber(const FormatArgument& number, std::string_view pattern 
 /// Throws FormatError for a malformed placeholder or one without an argument.
 std::string FormatCompositeList(std::string_view format, std::span<const FormatArgument> arguments);
 
+/// The same for a format from a data file: a faulty one is logged as a warning and returned as it stands.
+std::string FormatCompositeOrKeep(std::string_view format, const std::vector<FormatArgument>& arguments);
+
 /// `FormatComposite("LEVEL {0}: {1:n0}", 3, 12500)` is "LEVEL 3: 12,500".
 template <class... Args>
 std::string FormatComposite(std::string_view format, const Args&... arguments) {
