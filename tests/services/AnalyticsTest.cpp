@@ -4,6 +4,7 @@
 #include "core/facade/access/CoreAccess.h"
 #include "core/facade/access/ServerAccess.h"
 #include "engine/scene/loop/Screen.h"
+#include "platform/storage/Preferences.h"
 #include "services/ServiceTest.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsSession.h"
@@ -209,6 +210,17 @@ TEST_F(AnalyticsTest, DamagedStoredEventsAreSkipped) {
     RunFor(5s);
     EXPECT_THAT(UploadedItems(), ElementsAre("a", "c"));
     EXPECT_EQ(Vodevudu::Core()->GetInt("item_count", -1), 0);
+}
+
+TEST_F(AnalyticsTest, OutsideTheLiveEnvironmentNothingIsSentOrKept) {
+    PatchSettings(R"({"firehoseSettings": {"countToSend": 1}})");
+    BeforeEveryStart([] { Engine::State<Platform::Preferences>().SetInt("currentServerEnviroment", 1); });
+    Start();
+    LogItem("discarded");
+    RunFor(5s);
+    Restart();
+    EXPECT_THAT(UploadedItems(), IsEmpty());
+    EXPECT_EQ(Vodevudu::Core()->GetInt("item_count", 0), 0);
 }
 
 TEST_F(AnalyticsTest, NothingIsLoggedWhileTheUploadIsSwitchedOff) {
