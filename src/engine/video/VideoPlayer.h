@@ -59,7 +59,7 @@ private:
     void Open();
     void StartRound();
     void Advance(double seconds);
-    void ShowPicturesDue();
+    void DrawPicture();
     void Fail(const std::string& reason);
 
     std::filesystem::path m_file;

@@ -1,6 +1,5 @@
 #include "engine/webview/internal/WebModule.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,18 +10,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/Modules.h"
+
 namespace Engine::WebModule {
 namespace {
+
+constexpr auto MODULE = "webview";
 
 bool Exists(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
-}
-
-std::filesystem::path ModulePath() {
-    std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() /
-           "lib/libtrackmire-webview.so";
 }
 
 /// Tries the namespaces that WebKit's sandbox is made of. WebKit itself may abort the program when they are refused.
@@ -53,7 +50,7 @@ bool SandboxStarts() {
 }
 
 std::optional<std::string> FindObstacle() {
-    if (!Exists(ModulePath())) return ModulePath().native() + " is missing";
+    if (const auto module = Modules::PathOf(MODULE); !Exists(module)) return module.native() + " is missing";
     // In these cases WebKit would not fail, but run the page with no sandbox and say nothing.
     if (Exists("/.dockerenv") || Exists("/.flatpak-info") || std::getenv("SNAP")) {
         return "WebKit leaves its sandbox off inside a container";
@@ -74,10 +71,8 @@ const std::optional<std::string>& Obstacle() {
 
 std::unique_ptr<WebPage> CreatePage(const WebPage::Options& options) {
     if (Obstacle()) throw Error(*Obstacle());
-    void* module = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
-    void* entry = module ? dlsym(module, "TrackmireCreateWebPage") : nullptr;
-    if (!entry) throw Error(dlerror());
-    std::unique_ptr<WebPage> page(reinterpret_cast<decltype(&TrackmireCreateWebPage)>(entry)(options));
+    const auto create = Modules::Find<decltype(TrackmireCreateWebPage)>(MODULE, "TrackmireCreateWebPage");
+    std::unique_ptr<WebPage> page(create(options));
     if (!page) throw Error("the browser engine cannot start");
     return page;
 }

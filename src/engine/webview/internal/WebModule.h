@@ -2,18 +2,15 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
+#include "engine/Modules.h"
 #include "engine/webview/internal/WebPage.h"
 
-/// The shared library that holds the browser engine. It brings very many others with it, so it is not loaded
-/// until the first page is made, and never unloaded.
+/// The module that holds the browser engine. It is loaded when the first page is made.
 namespace Engine::WebModule {
 
-struct Error : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using Error = Modules::Error;
 
 /// Why no page can be shown on this machine, as far as that is known without loading the module.
 const std::optional<std::string>& Obstacle();

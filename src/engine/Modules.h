@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+/// The shared libraries that `add_engine_module` builds. Each brings very many others with it, so it is not loaded
+/// until it is first needed, and never unloaded.
+namespace Engine::Modules {
+
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::filesystem::path PathOf(std::string_view module);
+
+/// The address of a function that the module exports with C linkage. Throws Error.
+void* FindSymbol(std::string_view module, const char* symbol);
+
+template <class Function>
+Function* Find(std::string_view module, const char* symbol) {
+    return reinterpret_cast<Function*>(FindSymbol(module, symbol));
+}
+
+}  // namespace Engine::Modules
