@@ -1,7 +1,7 @@
 #include <stdexcept>
 
 #include "engine/video/internal/VideoDecoder.h"
-#include "engine/video/module/Track.h"
+#include "engine/video/module/internal/Track.h"
 
 extern "C" {
 #include <libavutil/imgutils.h>

@@ -1,4 +1,4 @@
-#include "engine/video/module/Track.h"
+#include "engine/video/module/internal/Track.h"
 
 #include <array>
 #include <new>
