@@ -1,0 +1,30 @@
+#include "game/screens/stack/GameScreenManager.h"
+
+namespace {
+
+constexpr std::array ScreenNames{
+    "NONE",
+    "Prefabs/Screens/StartScreen",
+    "Prefabs/Screens/GameScreen",
+    "Prefabs/Screens/LevelCompleteScreen",
+    "Prefabs/Screens/GameOverScreen",
+    "Prefabs/Screens/LevelSelectScreen",
+};
+
+}  // namespace
+
+std::string GameScreenManager::GetScreenName(ScreenID screen) {
+    return ScreenNames.at(static_cast<size_t>(screen));
+}
+
+UI::Screen& GameScreenManager::PushScreen(ScreenID screen, bool pushBehind) {
+    return dynamic_cast<UI::Screen&>(UI::ScreenManager::Instance().PushScreen(GetScreenName(screen), pushBehind));
+}
+
+UI::Screen& GameScreenManager::ReplaceScreen(ScreenID screen, bool pushBehind) {
+    return dynamic_cast<UI::Screen&>(UI::ScreenManager::Instance().ReplaceScreen(GetScreenName(screen), pushBehind));
+}
+
+void GameScreenManager::PopScreen() {
+    UI::ScreenManager::Instance().PopScreen();
+}

@@ -1,0 +1,79 @@
+#include "game/screens/stack/ScreenStack.h"
+
+#include "engine/ui/Canvas.h"
+
+using Engine::Template;
+
+void StackedScreen::Describe(Engine::Fields<StackedScreen>& fields) {
+    fields.Operation("OnBackPressed", &StackedScreen::OnBackPressed)
+        .Operation("OnBlackClicked", &StackedScreen::OnBlackClicked);
+}
+
+void ScreenStack::SetRootCanvas(Engine::Canvas& canvas) {
+    m_canvas = &canvas;
+}
+
+Engine::Vec2 ScreenStack::GetCanvasRefResolution() const {
+    return m_canvas->ReferenceResolution();
+}
+
+Engine::Vec2 ScreenStack::GetCanvasResolution() const {
+    return m_canvas->Size();
+}
+
+StackedScreen& ScreenStack::PushScreen(const Template& screen, bool pushBehind) {
+    StackedScreen& created = Create(screen, pushBehind);
+    DoScreenSwap(GetScreenStackCount(), &created);
+    return created;
+}
+
+StackedScreen& ScreenStack::ReplaceScreen(const Template& screen, bool pushBehind) {
+    Require(m_minimumSize);
+    StackedScreen& created = Create(screen, pushBehind);
+    DoScreenSwap(GetScreenStackCount() - 1, &created);
+    return created;
+}
+
+StackedScreen& ScreenStack::ReplaceScreenAtStackLevel(const Template& screen, int stackLevel) {
+    Require(m_minimumSize);
+    StackedScreen& created = Create(screen, false);
+    DoScreenSwap(stackLevel, &created);
+    return created;
+}
+
+void ScreenStack::PopScreen() {
+    Require(m_minimumSize + 1);
+    DoScreenSwap(GetScreenStackCount() - 1, nullptr);
+}
+
+StackedScreen& ScreenStack::PushScreen(const std::string& path, bool pushBehind) {
+    return PushScreen(GetScreenModel(path), pushBehind);
+}
+
+StackedScreen& ScreenStack::ReplaceScreen(const std::string& path, bool pushBehind) {
+    return ReplaceScreen(GetScreenModel(path), pushBehind);
+}
+
+StackedScreen& ScreenStack::ReplaceScreenAtStackLevel(const std::string& path, int stackLevel) {
+    return ReplaceScreenAtStackLevel(GetScreenModel(path), stackLevel);
+}
+
+StackedScreen& ScreenStack::Create(const Template& screen, bool pushBehind) const {
+    auto& created = screen.InstantiateAs<StackedScreen>(&m_canvas->Object());
+    const StackedScreen* top = GetCurrentScreen();
+    if (pushBehind && top) created.Object().SetSiblingIndex(top->Object().SiblingIndex());
+    return created;
+}
+
+void ScreenStack::Require(int size) const {
+    if (GetScreenStackCount() < size) throw std::logic_error("there are too few screens on the stack");
+}
+
+void ScreenStack::DoScreenSwap(int kept, StackedScreen* newScreen) {
+    const StackedScreen* prevScreen = GetCurrentScreen();
+    for (; GetScreenStackCount() > std::max(kept, 0); m_screenStack.pop_back()) {
+        if (m_screenStack.back()) m_screenStack.back()->Object().Destroy();
+    }
+    if (newScreen) m_screenStack.emplace_back(newScreen);
+    if (prevScreen) prevScreen->Object().SetActive(false);
+}

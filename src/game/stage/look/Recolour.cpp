@@ -1,0 +1,43 @@
+#include "game/stage/look/Recolour.h"
+
+#include "engine/render/BodyRenderer.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/stage/gunmen/Gun.h"
+#include "game/stage/gunmen/Gunman.h"
+#include "game/stage/look/ProjectPaletteManager.h"
+#include "gameplay_kit/progress/GameProgressManager.h"
+
+REGISTER_COMPONENT(Recolour);
+
+void Recolour::Describe(Engine::Fields<Recolour>& fields) {
+    fields.Field("recolourType", &Recolour::m_recolourType).Field("paleness", &Recolour::m_paleness);
+}
+
+void Recolour::OnFirstFrame() {
+    const int world = TQGameplay::GameProgressManager::CurrentLevel();
+    const ProjectPalette& palette = ProjectPaletteManager::Instance().GetPalette(world);
+    switch (m_recolourType) {
+        case RecolourType::Enemies: return RecolourGunman(palette);
+        case RecolourType::Floor: return RecolourFloor(palette);
+        case RecolourType::Vignette:
+            return Engine::Handle(Object().GetComponent<Engine::Image>())->SetColor(palette.vignettecolour);
+    }
+}
+
+void Recolour::RecolourGunman(const ProjectPalette& palette) const {
+    const Gunman* gunman = Object().GetComponent<Gunman>();
+    if (!gunman) return;
+    const auto& hostile = gunman->IsBoss() ? palette.bossColour : palette.enemyColour;
+    const auto& material = gunman->IsEnemy() ? hostile : palette.playerColour;
+    gunman->Body().SetMaterial(material);
+    for (const auto& gun : gunman->Guns()) {
+        if (Engine::LineRenderer* line = gun->GetAimLine()) line->SetMaterial(material);
+    }
+}
+
+void Recolour::RecolourFloor(const ProjectPalette& palette) const {
+    auto* renderer = Object().GetComponent<Engine::Renderer>();
+    if (!renderer || Object().Tag() != "Floor") return;
+    renderer->MaterialInstance().SetColor("_Color", Engine::Lerp(palette.floorColour, Engine::Color{}, m_paleness));
+}

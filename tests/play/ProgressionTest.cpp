@@ -1,0 +1,121 @@
+#include "engine/render/Camera.h"
+#include "game/screens/stack/ScreenManager.h"
+#include "game/stage/gunmen/Gunman.h"
+#include "game/stage/levels/LevelManager.h"
+#include "platform/storage/Preferences.h"
+#include "support/Screenshot.h"
+#include "support/StageTest.h"
+
+namespace {
+
+using Engine::Time;
+
+class Progression : public Testing::StageTest {
+protected:
+    Progression() {
+        DefineStage("Easy", {{"Player", 0, -4}, {"Enemy", 0, 4, 90}});
+        DefineStage("Boss", {{"Player", 0, -4}, {"Boss", 0, 4, 90}, {"Enemy", -3, 7}});
+    }
+
+    static LevelManager& Levels() { return LevelManager::Instance(); }
+    static Engine::Vec3 RigPosition() { return Engine::Camera::Main()->Object().Parent()->Position(); }
+};
+
+TEST_F(Progression, TheFirstTwoWorldsCanBePlayedThrough) {
+    const std::vector<std::pair<std::string, std::vector<int>>> solutions{
+        {"QLMR_00tut_1", {3}}, {"QLMR_00tut_2", {-2, 3}}, {"QLMR_06", {-4}},
+        {"QLMR_05!", {4}},     {"QLMR_00barreltut", {3}}, {"QLMR_07", {-2, -3}},
+        {"QLMR_01", {-7, 6}},  {"QLMR_00logtut", {3}},    {"QLMR_03!", {-10}},
+    };
+    std::vector<std::string> stages;
+    for (const auto& solution : solutions) stages.push_back(solution.first);
+    StartStages(stages);
+
+    for (const auto& [stage, turns] : solutions) {
+        Testing::Snapshot(stage);
+        Play(turns);
+        ASSERT_TRUE(IsWon()) << stage;
+        RunFor(3s);
+        Levels().NextLevel();
+        if (stage.ends_with('!')) Levels().ResetCurrentLevel();
+        RunFor(1.5s);
+    }
+    Restart();
+    StartToMainScene();
+    EXPECT_EQ(Levels().World(), 2);
+}
+
+TEST_F(Progression, RetryingTwiceAtOnceNeitherWinsNorDoublesTheStage) {
+    StartStage("Easy");
+    Levels().ResetCurrentLevel();
+    Step();
+    Levels().ResetCurrentLevel();
+    RunFor(1s);
+    EXPECT_EQ(Levels().Level(), 0);
+    EXPECT_EQ(Gunmen().size(), 2u);
+    Fire();
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(Progression, NobodyIsHurtUntilTheCameraHasArrived) {
+    StartStages({"Easy", "Easy", "Boss"});
+    Fire();
+    Levels().NextLevel();
+    RunFor(0.6s);
+    Testing::Snapshot("glide");
+    Gunmen().at(2)->Object().GetComponent<Damageable>()->TakeDamage({}, {});
+    RunFor(1s);
+
+    ASSERT_EQ(Gunmen().size(), 2u);
+    EXPECT_EQ(Gunmen()[0]->Object().Position() - RigPosition(), Engine::Vec3(0, 0, -4));
+    EXPECT_FALSE(IsLost());
+    Fire();
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(Progression, TheBossDiesInSlowMotionAndEndsTheWorld) {
+    StartStage("Boss");
+    Fire();
+    EXPECT_TRUE(IsWon());
+    EXPECT_EQ(LiveEnemies(), 1);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0.4f);
+    RunFor(0.5s);
+    Testing::Snapshot("boss");
+    RunFor(2.5s);
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_EQ(RigPosition(), Engine::Vec3(0));
+
+    Levels().NextLevel();
+    EXPECT_EQ(Levels().World(), 1);
+    EXPECT_TRUE(RunUntil(
+        [] { return UI::ScreenManager::Instance().GetCurrentScreen()->Object().Name() == "LevelCompleteScreen"; }));
+}
+
+TEST_F(Progression, TheBossZoomYieldsToAResetAndToAPause) {
+    StartStage("Boss");
+    Fire();
+    Levels().NextLevel();
+    Levels().ResetCurrentLevel();
+    RunFor(0.2s);
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_EQ(RigPosition(), Engine::Vec3(0));
+
+    Levels().SkipLevel();
+    Step(2);
+    ASSERT_TRUE(IsWon());
+    Time::SetTimeScale(0);
+    RunFor(3s);
+    EXPECT_EQ(Time::TimeScale(), 0);
+    EXPECT_EQ(RigPosition(), Engine::Vec3(0));
+}
+
+TEST_F(Progression, UnknownStagesAreLeftOutAndAnOldSaveIsTakenOver) {
+    BeforeEveryStart([] { Engine::State<Platform::Preferences>().SetInt("CurrentLevel", 1); });
+    StartStages({"Easy!", "../Colors", "Boss", "Missing!"});
+    EXPECT_EQ(Levels().World(), 1);
+    EXPECT_EQ(Levels().GetCurrentSceneName(), "Boss");
+    EXPECT_TRUE(Levels().IsLevelBoss());
+    EXPECT_FALSE(Engine::State<Platform::Preferences>().HasKey("CurrentLevel"));
+}
+
+}  // namespace
