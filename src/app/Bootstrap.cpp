@@ -10,7 +10,13 @@
 #include "core/events/CoreEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CrossPromotionAccess.h"
+#include "core/facade/access/GameCoreAccess.h"
+#include "core/input/TQInputController.h"
+#include "core/network/NetworkSettingsManager.h"
+#include "core/splash/SplashScreenInterface.h"
 #include "core/stats/UseStatsManager.h"
+#include "engine/scene/loop/Input.h"
+#include "engine/ui/Canvas.h"
 #include "core/web/WebResourcesManager.h"
 #include "engine/scene/assets/Assets.h"
 #include "platform/device/Device.h"
@@ -49,6 +55,9 @@ void AskOnceForStorage(const Utils::DeviceSettings& device) {
 REGISTER_COMPONENT(Bootstrap);
 
 void Bootstrap::Describe(Engine::Fields<Bootstrap>& fields) {
+    fields.Field("coreUIInterface", &Bootstrap::m_coreUIInterface);
+    fields.Field("inputInterface", &Bootstrap::m_inputInterface);
+    fields.Field("gameCoreInterface", &Bootstrap::m_gameCoreInterface);
     fields.Field("saveDataInterface", &Bootstrap::m_saveDataInterface);
     fields.Field("serverInterface", &Bootstrap::m_serverInterface);
     fields.Field("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
@@ -67,6 +76,7 @@ void Bootstrap::OnCreated() {
 void Bootstrap::StartUp() {
     Debugging::Debugger::Init();
     StartCore();
+    StartGameCore();
     m_server = TQServer::ServerService::Start(m_serverInterface.Get(), m_core.deviceSettings.Get());
     StartGameSettings();
     StartAnalytics();
@@ -89,12 +99,32 @@ void Bootstrap::StartCore() {
     AppDelegateLoudspeaker::Events::Get().ReceivedMemoryWarning.Add(this, [] { Engine::Assets::Get().UnloadUnused(); });
     m_core.deviceSettings = &CreateKept<Utils::DeviceSettingsManager>(Utils::DeviceSettingsManager::OBJECT_NAME);
 
+    StartInterface();
     m_core.idfa = std::make_shared<IDFA::TQIDFAManager>();
     CoreEvents::SendOnIDFACompleted();
     m_core.webResources = std::make_shared<WebResources::WebResourcesManager>();
     m_core.webResources->Initialise();
     m_core.localPushNotification = std::make_shared<Utils::LocalPushNotification>();
     Vodevudu::InitialiseCoreVodevudu(std::make_shared<CoreAccess>(m_core));
+}
+
+void Bootstrap::StartInterface() {
+    m_core.coreUI = std::make_shared<UI::CoreUI>();
+    m_core.coreUI->Initialise(m_coreUIInterface.Get());
+    Engine::Input::Get().BackPressed.Add(this, &CoreEvents::SendSystemBackPressedEvent);
+    if (m_inputInterface) {
+        m_core.inputController = &CreateKept<Input::TQInputController>("TQInputController");
+        m_core.inputController->Initialise(*m_inputInterface);
+    }
+    m_core.networkSettings = std::make_shared<Network::NetworkSettingsManager>();
+    m_core.networkSettings->Initialise(m_coreUIInterface.Get());
+}
+
+void Bootstrap::StartGameCore() {
+    const Engine::Canvas* canvas = m_core.coreUI->GetCanvas();
+    TQGameCore::TQLoadManager loadManager;
+    loadManager.Initialise(m_gameCoreInterface.Get(), canvas ? &canvas->Object() : nullptr);
+    Vodevudu::InitialiseGameCoreVodevudu(std::make_shared<GameCoreAccess>(std::move(loadManager)));
 }
 
 void Bootstrap::StartGameSettings() {
@@ -116,6 +146,7 @@ void Bootstrap::StartLocalisation() {
 }
 
 void Bootstrap::StartSplash() {
+    if (auto* splash = Object().GetComponent<SplashScreen::SplashScreenInterface>()) return splash->Initialise();
     CoreEvents::SendOnSplashScreenCompleted(false);
 }
 

@@ -12,6 +12,9 @@ class ServerInterface;
 // clang-format off
 namespace TQAnalytics::Analytics { class AnalyticsManager; }
 namespace TQAudio::Interface { class AudioInterface; }
+namespace TQCore::Input { class CoreInputInterface; }
+namespace TQCore::Interface { class CoreUIInterface; }
+namespace TQGameCore { class GameCoreInterface; }
 namespace TQGameSettings::GameSettings { class GameSettingsManager; }
 namespace TQGameSettings::Interface { class GameSettingsInterface; }
 // clang-format on
@@ -33,6 +36,8 @@ private:
 
     void StartUp();
     void StartCore();
+    void StartInterface();
+    void StartGameCore();
     void StartGameSettings();
     void StartAnalytics();
     static void StartLocalisation();
@@ -40,6 +45,9 @@ private:
     void StartAudio();
     static void StartHaptics();
 
+    Engine::Handle<Interface::CoreUIInterface> m_coreUIInterface;
+    Engine::Handle<Input::CoreInputInterface> m_inputInterface;
+    Engine::Handle<TQGameCore::GameCoreInterface> m_gameCoreInterface;
     Engine::Handle<Interface::SaveDataInterface> m_saveDataInterface;
     Engine::Handle<TQServer::Server::ServerInterface> m_serverInterface;
     Engine::Handle<TQGameSettings::Interface::GameSettingsInterface> m_gameSettingsInterface;
