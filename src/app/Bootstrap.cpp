@@ -25,6 +25,7 @@
 #include "services/audio/AudioInterface.h"
 #include "services/haptics/HapticsManager.h"
 #include "services/localisation/TextManager.h"
+#include "services/rating/RatingInterface.h"
 #include "settings/GameSettingsInterface.h"
 
 namespace TQCore {
@@ -62,6 +63,7 @@ void Bootstrap::Describe(Engine::Fields<Bootstrap>& fields) {
     fields.Field("serverInterface", &Bootstrap::m_serverInterface);
     fields.Field("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
     fields.Field("audioInterface", &Bootstrap::m_audioInterface);
+    fields.Field("ratingInterface", &Bootstrap::m_ratingInterface);
     fields.Field("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
 }
 
@@ -83,6 +85,7 @@ void Bootstrap::StartUp() {
     StartLocalisation();
     m_core.localPushNotification->Initialise();
     StartSplash();
+    StartRating();
     StartAudio();
     StartHaptics();
     for (const auto& object : m_sceneExecutionOrder) object->SetActive(true);
@@ -148,6 +151,12 @@ void Bootstrap::StartLocalisation() {
 void Bootstrap::StartSplash() {
     if (auto* splash = Object().GetComponent<SplashScreen::SplashScreenInterface>()) return splash->Initialise();
     CoreEvents::SendOnSplashScreenCompleted(false);
+}
+
+void Bootstrap::StartRating() {
+    const auto rating = std::make_shared<TQRating::Rating::RatingsManager>();
+    rating->Initialise(m_ratingInterface);
+    Vodevudu::InitialiseRatingVodevudu(rating);
 }
 
 void Bootstrap::StartAudio() {

@@ -17,6 +17,7 @@ namespace TQCore::Interface { class CoreUIInterface; }
 namespace TQGameCore { class GameCoreInterface; }
 namespace TQGameSettings::GameSettings { class GameSettingsManager; }
 namespace TQGameSettings::Interface { class GameSettingsInterface; }
+namespace TQRating::Interface { class RatingInterface; }
 // clang-format on
 
 namespace TQCore {
@@ -42,6 +43,7 @@ private:
     void StartAnalytics();
     static void StartLocalisation();
     void StartSplash();
+    void StartRating();
     void StartAudio();
     static void StartHaptics();
 
@@ -52,6 +54,7 @@ private:
     Engine::Handle<TQServer::Server::ServerInterface> m_serverInterface;
     Engine::Handle<TQGameSettings::Interface::GameSettingsInterface> m_gameSettingsInterface;
     Engine::Handle<TQAudio::Interface::AudioInterface> m_audioInterface;
+    Engine::Handle<TQRating::Interface::RatingInterface> m_ratingInterface;
     std::vector<Engine::Handle<Engine::SceneObject>> m_sceneExecutionOrder;
 
     CoreAccess::Managers m_core;
