@@ -3,8 +3,13 @@
 #include "backend/client/ServerEvents.h"
 #include "backend/objects/ResponseObjectHandler.h"
 #include "core/facade/Vodevudu.h"
+#include "core/facade/access/AnalyticsAccess.h"
+#include "core/facade/access/CoreAccess.h"
+#include "core/facade/access/GameCoreAccess.h"
 #include "core/facade/access/ServerAccess.h"
+#include "core/stats/UseStatsManager.h"
 #include "engine/scene/loop/Time.h"
+#include "services/analytics/events/AppSchemas.h"
 #include "settings/GameSettings.h"
 #include "settings/GameSettingsEvents.h"
 
@@ -67,6 +72,7 @@ void GameSettingsManager::GetGameSettingsSuccess(const TQServer::Server::Respons
     m_gameSettings = std::move(document);
     Vodevudu::Server()->WriteOutCache();
     GameSettingsEvents::SendGameSettingsUpdatedEvent();
+    SendGameSettingsReceivedAnalyticEvent();
 }
 
 void GameSettingsManager::GetGameSettingsCache(const TQServer::Server::Response& objHandler) {
@@ -76,6 +82,16 @@ void GameSettingsManager::GetGameSettingsCache(const TQServer::Server::Response&
 
 void GameSettingsManager::GetGameSettingsFail() {
     m_requestSent = false;
+}
+
+void GameSettingsManager::SendGameSettingsReceivedAnalyticEvent() const {
+    const auto* useStats = Vodevudu::Core() ? Vodevudu::Core()->GetUseStats() : nullptr;
+    if (!useStats || !Vodevudu::Analytics()) return;
+
+    const int64_t start = Vodevudu::GameCore() ? Vodevudu::GameCore()->LoadingStartTime() : -1;
+    const int64_t duration = start >= 0 ? Time::EpochMilliseconds() - start - m_totalTimeInPause : 0;
+    Vodevudu::Analytics()->AddEvent(
+        TQAnalytics::Analytics::GameSettingsReceivedSchema(static_cast<float>(duration), useStats->GetNumberOfBoots()));
 }
 
 }  // namespace TQGameSettings::GameSettings

@@ -43,6 +43,7 @@ private:
     void GetGameSettingsSuccess(const TQServer::Server::Response& objHandler) override;
     void GetGameSettingsCache(const TQServer::Server::Response& objHandler) override;
     void GetGameSettingsFail() override;
+    void SendGameSettingsReceivedAnalyticEvent() const;
 
     std::shared_ptr<GameSettings> m_gameSettings;
     std::optional<TQServer::Requests::GameSettingsServer> m_server;

@@ -1,5 +1,6 @@
 #include "backend/client/Server.h"
 
+#include "backend/client/PopupForceUpgrade.h"
 #include "backend/client/storage/JsonCache.h"
 #include "backend/client/wire/Signing.h"
 #include "backend/objects/ResponseObjectHandler.h"
@@ -7,7 +8,6 @@
 #include "backend/requests/player/PlayersRequest.h"
 #include "core/utils/Application.h"
 #include "engine/scene/lifetime/Callback.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/storage/Preferences.h"
 
 namespace TQServer::Server {
@@ -101,7 +101,7 @@ void Server::DoOnApplicationPause(bool paused) {
 }
 
 void Server::ShowForceUpgrade() const {
-    Platform::Log::Warning("The backend no longer serves this version");
+    if (m_forceUpgradePopUp) UI::PopupForceUpgrade::ShowPopup<UI::PopupForceUpgrade>(m_forceUpgradePopUp);
 }
 
 void Server::SaveNewPlayerCreatedAuthDetails(const Response& result) {

@@ -23,11 +23,17 @@ Access& Started(Access* access) {
 
 }  // namespace
 
-TQCore::CoreAccess& Tarvok::Core() { return Started(Vodevudu::Core()); }
+TQCore::CoreAccess& Tarvok::Core() {
+    return Started(Vodevudu::Core());
+}
 
-TQCore::AudioAccess& Tarvok::Audio() { return Started(Vodevudu::Audio()); }
+TQCore::AudioAccess& Tarvok::Audio() {
+    return Started(Vodevudu::Audio());
+}
 
-void Tarvok::EnableBannerAds(bool enabled) { Started(Vodevudu::Ads()).SetBannerAdsEnabled(enabled); }
+void Tarvok::EnableBannerAds(bool enabled) {
+    if (auto* ads = Vodevudu::Ads()) ads->SetBannerAdsEnabled(enabled);
+}
 
 void Tarvok::ShowRewardAd(const std::string& location, Engine::Action success, Engine::Action fail) {
     if (IsInAirplaneMode()) {
@@ -42,22 +48,34 @@ void Tarvok::ShowRewardAd(const std::string& location, Engine::Action success, E
     if (fail) fail();
 }
 
-void Tarvok::ShowInterstitialAd(const std::string& location, Engine::Action finished) { Started(Vodevudu::Ads()).ShowInterstitialAd(location, std::move(finished)); }
+void Tarvok::ShowInterstitialAd(const std::string& location, Engine::Action finished) {
+    Started(Vodevudu::Ads()).ShowInterstitialAd(location, std::move(finished));
+}
 
 void Tarvok::IncreaseRewardAdOfferedCount() {
     const auto event = Started(Vodevudu::Analytics()).GetOrJoinEvent<TQAnalytics::Analytics::RewardAdOfferedSchema>();
     event->SetOfferedCount(event->OfferedCount() + 1);
 }
 
-std::shared_ptr<TQGameSettings::GameSettings::GameSettings> Tarvok::GetGameSettings() { return Started(Vodevudu::GameSettings()).GetGameSettings(); }
+std::shared_ptr<TQGameSettings::GameSettings::GameSettings> Tarvok::GetGameSettings() {
+    return Started(Vodevudu::GameSettings()).GetGameSettings();
+}
 
-void Tarvok::TriggerHaptics(TQHaptics::Haptics::HapticType type) { Started(Vodevudu::Haptics()).Trigger(type); }
+void Tarvok::TriggerHaptics(TQHaptics::Haptics::HapticType type) {
+    Started(Vodevudu::Haptics()).Trigger(type);
+}
 
-void Tarvok::RecordNewPlay() { Core().GetUseStats()->RecordANewPlay(); }
+void Tarvok::RecordNewPlay() {
+    Core().GetUseStats()->RecordANewPlay();
+}
 
-void Tarvok::ShowRateUs() { Started(Vodevudu::Rating()).TryShowRatingPopUp(); }
+void Tarvok::ShowRateUs() {
+    Started(Vodevudu::Rating()).TryShowRatingPopUp();
+}
 
-std::string Tarvok::GetLocalisedText(Key key) { return Started(Vodevudu::Localisation()).GetLocalisedString(key); }
+std::string Tarvok::GetLocalisedText(Key key) {
+    return Started(Vodevudu::Localisation()).GetLocalisedString(key);
+}
 
 int Tarvok::IncrementAndSetInt(Key key, Key subKey, int increment) {
     const int sum = GetInt(key, 0, subKey) + increment;

@@ -21,7 +21,8 @@ void TQInputController::Initialise(const CoreInputInterface& inputInterface) {
         const auto blueprint = Engine::LoadAsset<Engine::Blueprint>(popUp.Path());
         for (const auto& part : blueprint->components) {
             const auto sample = part.type->create();
-            if (const auto* kind = dynamic_cast<UI::PopUpBase*>(sample.get())) m_blockingClasses.push_back(&typeid(*kind));
+            if (const auto* kind = dynamic_cast<UI::PopUpBase*>(sample.get()))
+                m_blockingClasses.push_back(&typeid(*kind));
         }
     }
 
@@ -43,7 +44,9 @@ void TQInputController::Update() {
     m_mouseUpThisFrame = Engine::Input::PointerReleased();
 }
 
-void TQInputController::LateUpdate() { m_mouseDownThisFrame = m_mouseUpThisFrame = false; }
+void TQInputController::LateUpdate() {
+    m_mouseDownThisFrame = m_mouseUpThisFrame = false;
+}
 
 void TQInputController::OnAdShown(const std::string&) {
     // The press that closed the ad is not meant for the game.

@@ -16,18 +16,27 @@ using Keys = TQCore::SaveData::BucketGameCore;
 namespace {
 
 void Report(int level, int stage, ProgressState state) {
-    if (auto* analytics = Vodevudu::Analytics()) analytics->AddEvent(TQAnalytics::Analytics::GameLevelProgressSchema(level, stage, state));
+    if (auto* analytics = Vodevudu::Analytics())
+        analytics->AddEvent(TQAnalytics::Analytics::GameLevelProgressSchema(level, stage, state));
 }
 
 }  // namespace
 
-ProgressManager::ProgressManager() : m_level(Vodevudu::Core()->GetInt(Keys::LEVEL_INDEX, 0)), m_stage(Vodevudu::Core()->GetInt(Keys::STAGE_INDEX, 0)) {}
+ProgressManager::ProgressManager()
+    : m_level(Vodevudu::Core()->GetInt(Keys::LEVEL_INDEX, 0)),
+      m_stage(Vodevudu::Core()->GetInt(Keys::STAGE_INDEX, 0)) {}
 
-void ProgressManager::OverrideLevel(int level) { Vodevudu::Core()->SetInt(Keys::LEVEL_INDEX, m_level = level); }
+void ProgressManager::OverrideLevel(int level) {
+    Vodevudu::Core()->SetInt(Keys::LEVEL_INDEX, m_level = level);
+}
 
-void ProgressManager::OverrideStage(int stage) { Vodevudu::Core()->SetInt(Keys::STAGE_INDEX, m_stage = stage); }
+void ProgressManager::OverrideStage(int stage) {
+    Vodevudu::Core()->SetInt(Keys::STAGE_INDEX, m_stage = stage);
+}
 
-void ProgressManager::StartStage(int stageNumber) { Report(m_level, StageOrCurrent(stageNumber), ProgressState::START); }
+void ProgressManager::StartStage(int stageNumber) {
+    Report(m_level, StageOrCurrent(stageNumber), ProgressState::START);
+}
 
 bool ProgressManager::CompleteStage(int levelSize, int, int stageNumber) {
     const int level = m_level;
@@ -43,6 +52,8 @@ bool ProgressManager::CompleteStage(int levelSize, int, int stageNumber) {
     return levelDone;
 }
 
-void ProgressManager::FailStage(int, int stageNumber) { Report(m_level, StageOrCurrent(stageNumber), ProgressState::FAIL); }
+void ProgressManager::FailStage(int, int stageNumber) {
+    Report(m_level, StageOrCurrent(stageNumber), ProgressState::FAIL);
+}
 
 }  // namespace TQGameCore

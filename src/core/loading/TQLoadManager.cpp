@@ -21,7 +21,9 @@ namespace {
 /// A stall must not use up the wait.
 constexpr float LONGEST_COUNTED_FRAME = 1.0f / 30;
 
-int Boots() { return Vodevudu::Core()->GetUseStats()->GetNumberOfBoots(); }
+int Boots() {
+    return Vodevudu::Core()->GetUseStats()->GetNumberOfBoots();
+}
 
 int64_t WaitMilliseconds() {
     if (Boots() < 2) return TQLoadGameSettings::TIME_WAIT_MS_FIRST_BOOT;
@@ -81,7 +83,8 @@ void TQLoadGameSettings::Update() {
 }
 
 void TQLoadGameSettings::End(bool settingsReceived) {
-    if (auto* analytics = Vodevudu::Analytics()) analytics->AddEvent(TQAnalytics::Analytics::GameLoadedSchema(Boots(), settingsReceived));
+    if (auto* analytics = Vodevudu::Analytics())
+        analytics->AddEvent(TQAnalytics::Analytics::GameLoadedSchema(Boots(), settingsReceived));
     if (!settingsReceived) Shared::Get().OnTimerRunOut.Raise();
     Vodevudu::GameCore()->UnregisterObject(this);
 }

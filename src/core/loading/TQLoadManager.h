@@ -7,7 +7,9 @@ namespace TQGameCore {
 /// The component of the first scene that supplies the loading screen.
 class GameCoreInterface final : public Engine::Component {
 public:
-    static void Describe(Engine::Fields<GameCoreInterface>& fields) { fields.Field("loadScreen", &GameCoreInterface::m_loadScreen); }
+    static void Describe(Engine::Fields<GameCoreInterface>& fields) {
+        fields.Field("loadScreen", &GameCoreInterface::m_loadScreen);
+    }
     const Engine::Template& GetLoadScreen() const { return m_loadScreen; }
 
 private:

@@ -31,7 +31,9 @@ REGISTER_COMPONENT(PopUpForceConnection);
 
 namespace TQCore::Network {
 
-bool NetworkSettings::IsAirplaneMode() const { return !Engine::State<Platform::Device>().IsNetworkReachable(); }
+bool NetworkSettings::IsAirplaneMode() const {
+    return !Engine::State<Platform::Device>().IsNetworkReachable();
+}
 
 bool NetworkSettingsManager::CheckCanPlay(Engine::Action closeCallback) {
     if (!IsInAirplaneMode() || !m_delegate || !m_delegate->GetForceConnectionPopUp()) return true;

@@ -30,12 +30,14 @@ void SplashScreenInterface::Describe(Engine::Fields<Self>& fields) {
 void SplashScreenInterface::Initialise() {
     Vodevudu::Core()->SetCanvasDontDestroy();
     TQGameCore::TQLoadGameSettings::Shared::Get().OnTimerRunOut.Add(this, &Self::OnGameSettingsReceived);
-    TQGameSettings::GameSettings::GameSettingsEvents::Get().GameSettingsUpdated.Add(this, &Self::OnGameSettingsReceived);
+    TQGameSettings::GameSettings::GameSettingsEvents::Get().GameSettingsUpdated.Add(this,
+                                                                                    &Self::OnGameSettingsReceived);
     StartSplash();
 }
 
 void SplashScreenInterface::StartSplash() {
-    auto* splash = UI::PopUpBase::ShowPopup<UI::SplashScreenUI>(m_splashPopUp, Engine::Bind(this, &Self::DisableSplash));
+    auto* splash =
+        UI::PopUpBase::ShowPopup<UI::SplashScreenUI>(m_splashPopUp, Engine::Bind(this, &Self::DisableSplash));
     if (splash) {
         splash->InitSplash(m_splashLength);
     } else {

@@ -11,15 +11,20 @@ void Activate(AnimTrack& track, const AnimState& state) {
     track.finished = false;
 }
 
-bool IsActive(const AnimTrack& track, const Engine::AnimatorStateInfo& state) { return track.active && state.IsName(track.active->animationName); }
+bool IsActive(const AnimTrack& track, const Engine::AnimatorStateInfo& state) {
+    return track.active && state.IsName(track.active->animationName);
+}
 
 }  // namespace
 
-int AnimState::GetAnimNameHash() const { return Engine::Animator::StringToHash(animationName); }
+int AnimState::GetAnimNameHash() const {
+    return Engine::Animator::StringToHash(animationName);
+}
 
 void ReadField(const Platform::Json& json, AnimState& value, const Engine::FieldContext& context) {
     if (json.Is<std::string>()) return Engine::ReadField(json, value.animationName, context);
-    Engine::Fields<AnimState>().Field("animationName", &AnimState::animationName)
+    Engine::Fields<AnimState>()
+        .Field("animationName", &AnimState::animationName)
         .Field("isPositionRelative", &AnimState::isPositionRelative)
         .Field("overrideFirstPosition", &AnimState::overrideFirstPosition)
         .Read(&value, json, context);
@@ -44,11 +49,17 @@ const AnimState* AnimatorDriver::GetAnimStateFromAnimationNameHash(int hash) con
     return state == m_animStates.end() ? nullptr : &*state;
 }
 
-void AnimatorDriver::ChangeAnimaState(int index, std::string name) { m_animStates.at(static_cast<size_t>(index)).animationName = std::move(name); }
+void AnimatorDriver::ChangeAnimaState(int index, std::string name) {
+    m_animStates.at(static_cast<size_t>(index)).animationName = std::move(name);
+}
 
-void AnimatorDriver::SetAnimator(Engine::Animator* animator) { m_animator = animator; }
+void AnimatorDriver::SetAnimator(Engine::Animator* animator) {
+    m_animator = animator;
+}
 
-void AnimatorDriver::SetAnimatorSpeed(float speed) { m_animator->SetSpeed(speed); }
+void AnimatorDriver::SetAnimatorSpeed(float speed) {
+    m_animator->SetSpeed(speed);
+}
 
 void AnimatorDriver::StopAnimator() {
     if (m_animator) m_animator->SetEnabled(false);
@@ -62,7 +73,9 @@ void AnimatorDriver::OnEnabled() {
     if (m_animator) m_animator->SetEnabled(m_turnOnAnimatorOnEnable);
 }
 
-void AnimatorDriver::OnDisabled() { StopAnimator(); }
+void AnimatorDriver::OnDisabled() {
+    StopAnimator();
+}
 
 const AnimState* AnimatorDriver::FindPlayable(std::string_view name, bool checkIsPlayingFirst, int layer) const {
     if (!m_animator || !m_animator->IsEnabled() || !Object().IsActiveInHierarchy()) return nullptr;

@@ -10,8 +10,10 @@ namespace TQCore::Interface {
 REGISTER_COMPONENT(CoreUIInterface);
 
 void CoreUIInterface::Describe(Engine::Fields<CoreUIInterface>& fields) {
-    fields.Field("infoPopUp", &CoreUIInterface::m_infoPopUp).Field("forceConnectionPopUp", &CoreUIInterface::m_forceConnectionPopUp)
-        .Field("idfaPopUp", &CoreUIInterface::m_idfaPopUp).Field("tarvokIDFAPopUp", &CoreUIInterface::m_tarvokIDFAPopUp)
+    fields.Field("infoPopUp", &CoreUIInterface::m_infoPopUp)
+        .Field("forceConnectionPopUp", &CoreUIInterface::m_forceConnectionPopUp)
+        .Field("idfaPopUp", &CoreUIInterface::m_idfaPopUp)
+        .Field("tarvokIDFAPopUp", &CoreUIInterface::m_tarvokIDFAPopUp)
         .Field("canvas", &CoreUIInterface::m_canvas);
 }
 
@@ -31,7 +33,9 @@ namespace TQCore::UI {
 /// A message with one button.
 class PopUpInfo final : public PopUpBase {
 public:
-    static void Describe(Engine::Fields<PopUpInfo>& fields) { fields.Inherit<PopUpBase>().Field("bodyText", &PopUpInfo::m_bodyText); }
+    static void Describe(Engine::Fields<PopUpInfo>& fields) {
+        fields.Inherit<PopUpBase>().Field("bodyText", &PopUpInfo::m_bodyText);
+    }
 
     void Init(const std::string& bodyTextOverride) {
         if (m_bodyText && !bodyTextOverride.empty()) m_bodyText->SetText(bodyTextOverride);
@@ -45,7 +49,8 @@ REGISTER_COMPONENT(PopUpInfo);
 
 void CoreUI::ShowInfoPopUp(Engine::Action closedCallback, const std::string& overrideBodyText) {
     if (!m_delegate || !m_delegate->GetInfoPopUp()) return;
-    if (auto* popUp = PopUpBase::ShowPopup<PopUpInfo>(m_delegate->GetInfoPopUp(), std::move(closedCallback))) popUp->Init(overrideBodyText);
+    if (auto* popUp = PopUpBase::ShowPopup<PopUpInfo>(m_delegate->GetInfoPopUp(), std::move(closedCallback)))
+        popUp->Init(overrideBodyText);
 }
 
 void CoreUI::SetCanvas(Engine::Canvas* canvas) {

@@ -41,9 +41,13 @@ void PopUpBase::Describe(Engine::Fields<PopUpBase>& fields) {
     fields.Operation("Close", &PopUpBase::Close).Operation("OnClosedPopUpPressed", &PopUpBase::OnClosedPopUpPressed);
 }
 
-int PopUpBase::NumPopupsActive() { return OpenPopUps::Get().count; }
+int PopUpBase::NumPopupsActive() {
+    return OpenPopUps::Get().count;
+}
 
-Engine::SceneObject& PopUpBase::InstantiateOnCanvas(const Engine::Template& popUp) { return popUp.Instantiate(CanvasObject()); }
+Engine::SceneObject& PopUpBase::InstantiateOnCanvas(const Engine::Template& popUp) {
+    return popUp.Instantiate(CanvasObject());
+}
 
 bool PopUpBase::Present(Engine::SceneObject* instance, PopUpBase* popUp, Engine::Action closedCallback) {
     Engine::SceneObject* canvas = CanvasObject();
@@ -69,7 +73,8 @@ void PopUpBase::InitialiseBase(Engine::Action closedCallback) {
 void PopUpBase::Close() {
     if (AudioAccess* audio = Vodevudu::Audio()) audio->PlaySFX(audio->AudioSoundList().ButtonNegative);
     if (!m_uiAnimator || !m_uiAnimator->PlayAnimation(ANIM_OUTRO, Engine::Bind(this, &PopUpBase::Finish))) Finish();
-    if (GetSchema()) Vodevudu::Analytics()->CloseEventWithKey<PlayerPopupSchema>(std::exchange(m_analyticSchemaKey, NO_SCHEMA));
+    if (GetSchema())
+        Vodevudu::Analytics()->CloseEventWithKey<PlayerPopupSchema>(std::exchange(m_analyticSchemaKey, NO_SCHEMA));
 }
 
 void PopUpBase::Finish() {
@@ -88,7 +93,8 @@ void PopUpBase::HandleBackPressed() {
 
 void PopUpBase::CreateSchema() {
     if (m_analyticSchemaKey >= 0 || !Vodevudu::Analytics()) return;
-    m_analyticSchemaKey = Vodevudu::Analytics()->AddEventWithKey(std::make_shared<PlayerPopupSchema>(FullTypeName(*this)));
+    m_analyticSchemaKey =
+        Vodevudu::Analytics()->AddEventWithKey(std::make_shared<PlayerPopupSchema>(FullTypeName(*this)));
 }
 
 PlayerPopupSchema* PopUpBase::GetSchema() {

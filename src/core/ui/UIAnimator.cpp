@@ -7,11 +7,14 @@ namespace TQCore::UI {
 REGISTER_COMPONENT(UIAnimator);
 
 void UIAnimator::Describe(Engine::Fields<UIAnimator>& fields) {
-    fields.Inherit<AnimatorDriver>().Field("useFirstFrameHack", &UIAnimator::m_useFirstFrameHack)
-        .Operation("PlayAnimation", &UIAnimator::Play).Operation("AnimationFinished", &UIAnimator::AnimationFinished);
+    fields.Inherit<AnimatorDriver>()
+        .Field("useFirstFrameHack", &UIAnimator::m_useFirstFrameHack)
+        .Operation("PlayAnimation", &UIAnimator::Play)
+        .Operation("AnimationFinished", &UIAnimator::AnimationFinished);
 }
 
-bool UIAnimator::PlayAnimation(std::string_view animationName, Engine::Action finished, float startTime, bool checkIsPlayingFirst, float crossFade, int layer) {
+bool UIAnimator::PlayAnimation(std::string_view animationName, Engine::Action finished, float startTime,
+                               bool checkIsPlayingFirst, float crossFade, int layer) {
     const AnimState* state = FindPlayable(animationName, checkIsPlayingFirst, layer);
     if (!state) return false;
     m_track.incoming = *state;
@@ -24,17 +27,22 @@ bool UIAnimator::PlayAnimation(std::string_view animationName, Engine::Action fi
     return true;
 }
 
-void UIAnimator::AnimationFinished() { Engine::CallOnce(m_track.finishedCallback); }
+void UIAnimator::AnimationFinished() {
+    Engine::CallOnce(m_track.finishedCallback);
+}
 
 void UIAnimator::AddState(std::string name) {
     if (!HasAnimationStateWithName(name)) m_animStates.push_back({std::move(name)});
 }
 
-std::string UIAnimator::GetCurrentAnim() const { return m_track.active ? m_track.active->animationName : ""; }
+std::string UIAnimator::GetCurrentAnim() const {
+    return m_track.active ? m_track.active->animationName : "";
+}
 
 void UIAnimator::OnEnabled() {
     AnimatorDriver::OnEnabled();
-    if (m_animator && m_track.active && m_continueAnimationOnEnable) StartState(*m_track.active, m_track.clipTime, 0, m_layer);
+    if (m_animator && m_track.active && m_continueAnimationOnEnable)
+        StartState(*m_track.active, m_track.clipTime, 0, m_layer);
 }
 
 void UIAnimator::OnFirstFrame() {

@@ -152,12 +152,13 @@ TEST_F(StartUpTest, AKeyInThePreferencesMovesToProtectedStorage) {
     ExpectNowhereInTheClear("an old key");
 }
 
-TEST_F(StartUpTest, ThePushTokenIsSentOnlyWhenItChanges) {
+TEST_F(StartUpTest, TheAdvertisingIdAndPushTokenAreSentOnlyWhenTheyChange) {
     for (const int expected : {1, 0}) {
         Restart();
         RunFor(3s);
         TQCore::Utils::AppDelegateLoudspeaker::Events::Get().RegisteredForRemoteNotifications.Raise("token");
         RunFor(1s);
+        EXPECT_EQ(SentWith("advertising_id"), expected);
         EXPECT_EQ(SentWith("push_notification_token"), expected);
     }
 }

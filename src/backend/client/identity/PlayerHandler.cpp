@@ -37,6 +37,8 @@ void PlayerHandler::Initialise(Server::Server& server, Engine::Handle<DeviceSett
 }
 
 void PlayerHandler::PlayerCreated(const PlayerPtr& player) {
+    if (auto* analytics = Vodevudu::Analytics())
+        analytics->AddEvent(PlayerCreatedSchema(player->country, m_segmentIds));
     SetPlayer(player);
     ServerEvents::SendNewPlayerEvent(player);
 }
@@ -75,6 +77,7 @@ void PlayerHandler::GotAdvertisingIdentifier(std::string advertisingId, bool) {
         const bool isReal = advertisingId.find_first_not_of("0-") != std::string::npos;
         if (isReal) m_playerServer.UpdatePlayerAdvertisingID(m_player->objectID, hash);
     }
+    if (auto* analytics = Vodevudu::Analytics()) analytics->AddEvent(AdvertisingIDSchema(hash));
 }
 
 void PlayerHandler::GotNotificationToken(const std::string& token) {

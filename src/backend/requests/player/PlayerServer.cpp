@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include "backend/objects/ResponseObjectHandler.h"
-#include "core/device/DeviceSettings.h"
+#include "core/facade/Vodevudu.h"
+#include "core/facade/access/CoreAccess.h"
 #include "platform/sdk/CrashReporter.h"
 
 namespace TQServer::Requests {
@@ -23,7 +24,7 @@ void PlayerServer::CreatePlayer(Server::Server& server,
     const auto created = [delegate = m_delegate](const Server::Response& handler) {
         if (delegate) delegate->PlayerCreated(handler->GetHitFromIndex<Player>(0));
     };
-    PlayersRequest::CreateUser(server, TQCore::Utils::DeviceSettings().GetLanguageCode(),
+    PlayersRequest::CreateUser(server, TQCore::Vodevudu::Core()->DeviceGetLanguageCode(),
                                {.error = failed, .finished = created}, clientABGroups);
 }
 

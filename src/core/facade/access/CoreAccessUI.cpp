@@ -9,20 +9,36 @@ void CoreAccess::ShowPopUpInfo(Engine::Action closedCallback, const std::string&
     if (m_managers.coreUI) m_managers.coreUI->ShowInfoPopUp(std::move(closedCallback), overrideBodyText);
 }
 
-Engine::Canvas* CoreAccess::GetCanvas() const { return m_managers.coreUI ? m_managers.coreUI->GetCanvas() : nullptr; }
+Engine::Canvas* CoreAccess::GetCanvas() const {
+    return m_managers.coreUI ? m_managers.coreUI->GetCanvas() : nullptr;
+}
 
-void CoreAccess::SetCanvas(Engine::Canvas* canvas) { m_managers.coreUI->SetCanvas(canvas); }
+void CoreAccess::SetCanvas(Engine::Canvas* canvas) {
+    m_managers.coreUI->SetCanvas(canvas);
+}
 
-void CoreAccess::SetCanvasDontDestroy() { m_managers.coreUI->SetCanvasDontDestroy(); }
+void CoreAccess::SetCanvasDontDestroy() {
+    m_managers.coreUI->SetCanvasDontDestroy();
+}
 
-bool CoreAccess::CheckForConnectionToPlay(Engine::Action closedCallback) { return m_managers.networkSettings->CheckCanPlay(std::move(closedCallback)); }
+bool CoreAccess::CheckForConnectionToPlay(Engine::Action closedCallback) {
+    return m_managers.networkSettings->CheckCanPlay(std::move(closedCallback));
+}
 
-bool CoreAccess::IsAirplaneMode() const { return m_managers.networkSettings->IsInAirplaneMode(); }
+bool CoreAccess::IsAirplaneMode() const {
+    return m_managers.networkSettings->IsInAirplaneMode();
+}
 
-bool CoreAccess::GetMouseButtonDown(int fingerIndex) const { return m_managers.inputController && m_managers.inputController->GetMouseButtonDown(fingerIndex); }
+bool CoreAccess::GetMouseButtonDown(int fingerIndex) const {
+    return m_managers.inputController && m_managers.inputController->GetMouseButtonDown(fingerIndex);
+}
 
-bool CoreAccess::GetMouseButtonUp(int fingerIndex) const { return m_managers.inputController && m_managers.inputController->GetMouseButtonUp(fingerIndex); }
+bool CoreAccess::GetMouseButtonUp(int fingerIndex) const {
+    return m_managers.inputController && m_managers.inputController->GetMouseButtonUp(fingerIndex);
+}
 
-bool CoreAccess::GetMouseButton(int fingerIndex) const { return m_managers.inputController && m_managers.inputController->GetMouseButton(fingerIndex); }
+bool CoreAccess::GetMouseButton(int fingerIndex) const {
+    return m_managers.inputController && m_managers.inputController->GetMouseButton(fingerIndex);
+}
 
 }  // namespace TQCore

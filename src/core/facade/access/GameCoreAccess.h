@@ -12,6 +12,8 @@ public:
 
     void RegisterObject(const void* step) { m_loadManager.AddObject(step); }
     void UnregisterObject(const void* step) { m_loadManager.UnregisterObject(step); }
+    /// When the wait for the settings began, in epoch milliseconds; -1 before that.
+    static int64_t LoadingStartTime() { return TQGameCore::TQLoadGameSettings::Shared::Get().LoadingStartTime; }
     TQGameCore::ProgressManager& ProgressManager() { return m_progressManager; }
 
 private:
