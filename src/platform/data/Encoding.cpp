@@ -49,6 +49,14 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
     return bytes;
 }
 
+std::string ToLowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return lower;
+}
+
 std::string EncodeHex(std::string_view bytes, LetterCase letters) {
     const char* digits = letters == LetterCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string text;

@@ -12,6 +12,9 @@ std::string EncodeBase64(std::string_view bytes);
 /// White space is skipped. None when the rest is not padded Base64.
 std::optional<std::string> DecodeBase64(std::string_view text);
 
+/// Changes A to Z only, whatever the locale.
+std::string ToLowerAscii(std::string_view text);
+
 enum class LetterCase { Lower, Upper };
 std::string EncodeHex(std::string_view bytes, LetterCase letters = LetterCase::Lower);
 

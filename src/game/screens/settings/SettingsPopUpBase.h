@@ -32,6 +32,8 @@ private:
     void ConfigureSound() const;
     void ConfigureHaptic() const;
     static void CreateEmail();
+    /// A space becomes "%20", since mail programs take a "+" as it stands.
+    static std::string MyEscapeURL(const std::string& url);
 
     Engine::Handle<TQCore::UI::UIAnimator> m_soundToggle;
     Engine::Handle<Engine::SceneObject> m_hapticToggleGroup;

@@ -1,4 +1,5 @@
 #include "game/stage/gunmen/Gunman.h"
+#include "game/screens/cosmetics/ProjectCosmetics.h"
 
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AudioAccess.h"
@@ -219,4 +220,8 @@ void Gunman::SetMaxSpin(float radiansPerSecond) const {
     for (const auto& limb : m_ragdollRB) limb->SetMaxAngularVelocity(radiansPerSecond);
 }
 
-void Gunman::ShowHitEffect(Vec3 /*hitPos*/) const {}
+void Gunman::ShowHitEffect(Vec3 hitPos) const {
+    if (const Engine::Template effect = ProjectCosmetics::Instance().GetVFXForCurrentCosmetic()) {
+        effect.Instantiate(hitPos, Engine::NO_ROTATION, &m_body->RootBone());
+    }
+}

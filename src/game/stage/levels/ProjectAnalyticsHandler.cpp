@@ -2,7 +2,9 @@
 
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AnalyticsAccess.h"
+#include "game/screens/cosmetics/ProjectCosmetics.h"
 #include "game/stage/levels/LevelManager.h"
+#include "platform/data/Encoding.h"
 
 namespace ProjectAnalyticsHandler {
 
@@ -20,6 +22,9 @@ void SendGameOverSchema(Reason reason) {
     const LevelManager& levels = LevelManager::Instance();
     record->SetGameStageOutcome(reason);
     record->SetGameStageDuration(levels.TimeSinceLevelLoaded());
+    if (const auto cosmetic = ProjectCosmetics::Instance().GetEquippedCosmetic()) {
+        record->SetGameStagePlayerObjectID(Platform::ToLowerAscii(cosmetic->clientID));
+    }
     record->SetGameLevelType(levels.IsLevelBoss() ? "boss" : "normal");
     record->SetGameStageEnvObjectCount(levels.CountLevelEnemies());
     record->SetGameStagePlayerObjectCount(levels.CountLevelPlayers());

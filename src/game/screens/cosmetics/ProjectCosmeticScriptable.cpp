@@ -1,0 +1,11 @@
+#include "game/screens/cosmetics/ProjectCosmeticScriptable.h"
+
+#include "engine/ui/Sprite.h"
+
+void ProjectCosmeticScriptable::Describe(Engine::Fields<ProjectCosmeticScriptable>& fields) {
+    fields.Field("clientID", &ProjectCosmeticScriptable::clientID)
+        .Field("vfx", &ProjectCosmeticScriptable::vfx)
+        .Field("displayImage", &ProjectCosmeticScriptable::displayImage)
+        .Field("localisationName", &ProjectCosmeticScriptable::localisationName)
+        .Field("buttonColour", &ProjectCosmeticScriptable::buttonColour);
+}

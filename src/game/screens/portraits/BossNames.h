@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+struct BossNames {
+    /// The same name for a world every time. Also seeds the app's random generator with `world`.
+    static std::string GetNameForWorld(int world);
+};
