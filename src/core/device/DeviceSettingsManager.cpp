@@ -1,6 +1,6 @@
 #include "core/device/DeviceSettingsManager.h"
 
-#include <cctype>
+#include "platform/data/Encoding.h"
 
 #include "core/device/AndroidDeviceSettings.h"
 #include "platform/diagnostics/Log.h"
@@ -27,8 +27,7 @@ void DeviceSettingsManager::OnIDFAReceived(const std::string& status) {
 
 void DeviceSettingsManager::OnAdvertisingIDReceived(const std::string& answer) {
     const size_t tilde = answer.find('~');
-    std::string flag = tilde == std::string::npos ? "" : answer.substr(tilde + 1);
-    for (char& letter : flag) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const std::string flag = tilde == std::string::npos ? "" : Platform::ToLowerAscii(answer.substr(tilde + 1));
     if (flag != "true" && flag != "false") return Platform::Log::Warning("the device sent a malformed advertising id");
     m_settings->SetAdvertisingInfo(answer.substr(0, tilde), flag == "true");
 }

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 #include "platform/data/Encoding.h"
@@ -35,7 +34,7 @@ std::optional<Url> Url::Parse(const std::string& text) {
     Url url{PartOf(parsed.get(), CURLUPART_SCHEME), PartOf(parsed.get(), CURLUPART_HOST),
             PartOf(parsed.get(), CURLUPART_PATH), PartOf(parsed.get(), CURLUPART_QUERY)};
     if (url.scheme != "http" && url.scheme != "https") return std::nullopt;
-    for (char& c : url.host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    url.host = ToLowerAscii(url.host);
     return url;
 }
 

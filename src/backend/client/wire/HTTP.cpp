@@ -1,6 +1,6 @@
 #include "backend/client/wire/HTTP.h"
 
-#include <cctype>
+#include "platform/data/Encoding.h"
 
 #include "engine/scene/lifetime/AppState.h"
 #include "engine/scene/lifetime/Callback.h"
@@ -16,9 +16,7 @@ std::string Trimmed(std::string_view text) {
 }
 
 std::string HeaderName(std::string_view name) {
-    std::string lower = Trimmed(name);
-    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return lower;
+    return Platform::ToLowerAscii(Trimmed(name));
 }
 
 }  // namespace
