@@ -40,7 +40,7 @@ TEST_F(Progression, TheFirstTwoWorldsCanBePlayedThrough) {
         if (stage.ends_with('!')) Levels().ResetCurrentLevel();
         RunFor(1.5s);
     }
-    Restart();
+    Quit();
     StartToMainScene();
     EXPECT_EQ(Levels().World(), 2);
 }
