@@ -7,6 +7,8 @@
 
 namespace TQAds::Mediation {
 
+enum class FullScreenFormat { Interstitial, Rewarded };
+
 /// What the mediation SDK tells of one ad.
 struct AdInfo {
     std::string adUnitIdentifier;
@@ -36,30 +38,32 @@ struct MediationEvents : Engine::AppState<MediationEvents> {
     template <class... Args>
     using UnitEvent = Engine::Event<const std::string&, const Args&...>;
 
-    struct Format {
+    struct Callbacks {
         UnitEvent<AdInfo> Loaded;
         UnitEvent<ErrorInfo> LoadFailed;
         UnitEvent<AdInfo> Clicked;
         UnitEvent<AdInfo> RevenuePaid;
     };
-    struct FullScreenFormat : Format {
+    struct FullScreenCallbacks : Callbacks {
         UnitEvent<AdInfo> Displayed;
         UnitEvent<ErrorInfo, AdInfo> DisplayFailed;
         UnitEvent<AdInfo> Hidden;
     };
-    struct RewardedFormat : FullScreenFormat {
+    struct RewardedCallbacks : FullScreenCallbacks {
         /// May come before or after `Hidden`.
         UnitEvent<Reward, AdInfo> ReceivedReward;
     };
-    struct BannerFormat : Format {
+    struct BannerCallbacks : Callbacks {
         UnitEvent<AdInfo> Expanded;
         UnitEvent<AdInfo> Collapsed;
     };
 
     Engine::Event<> SdkInitialised;
-    FullScreenFormat Interstitial;
-    RewardedFormat Rewarded;
-    BannerFormat Banner;
+    FullScreenCallbacks Interstitial;
+    RewardedCallbacks Rewarded;
+    BannerCallbacks Banner;
+
+    FullScreenCallbacks& Of(FullScreenFormat format) { return format == FullScreenFormat::Rewarded ? Rewarded : Interstitial; }
 };
 
 }  // namespace TQAds::Mediation

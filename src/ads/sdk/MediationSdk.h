@@ -7,7 +7,6 @@
 
 namespace TQAds::Mediation {
 
-enum class FullScreenFormat { Interstitial, Rewarded };
 enum class BannerAnchor { TopCentre, BottomCentre };
 
 /// The outside service that supplies paid ads; the app provides one. It answers through `MediationEvents`, and never
