@@ -45,7 +45,7 @@ void AdsManager::Initialise(AdSystemRewardVideos::IDelegate* rvDel, AdSystemInte
     m_intsSystem.Initialise(GetAdSystemProvider(m_intsSystem), xPromoManager, intDel);
     m_rvsSystem.Initialise(GetAdSystemProvider(m_rvsSystem), xPromoManager, rvDel);
     m_bannersSystem.Initialise(GetAdSystemProvider(m_bannersSystem), xPromoManager);
-    TQGDPR::GDPREvents::Get().GDPRCanTrackEvent.Add(this, &AdsManager::SetConsent);
+    TQGDPR::GDPR::GDPREvents::Get().GDPRCanTrackEvent.Add(this, &AdsManager::SetConsent);
 }
 
 void AdsManager::CoreInitialisationCompleted() {
