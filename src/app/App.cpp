@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "ads/sdk/SampleMediationSdk.h"
 #include "app/ShippedCache.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/lifetime/Callback.h"
@@ -10,6 +11,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/ProtectedStorage.h"
 #include "platform/threads/Workers.h"
+#include "services/attribution/LocalAttributionSdk.h"
 
 using Engine::Provide;
 using Engine::State;
@@ -61,6 +63,8 @@ void App::ProvideServices(AppEnvironment& environment) {
     if (NeedsNoNetwork(configuration.liveBaseUrl)) device.ForceReachability(true);
     Workers& workers = Provide(std::make_shared<Workers>());
     Provide(std::make_shared<Http>(MakeTransport(environment, workers)));
+    Provide<TQAds::Mediation::MediationSdk>(std::make_shared<TQAds::Mediation::SampleMediationSdk>());
+    Provide<TQAttribution::Attribution::AttributionSdk>(std::make_shared<TQAttribution::Attribution::LocalAttributionSdk>());
 }
 
 void App::HandOverAnswers() {

@@ -18,6 +18,10 @@ void AnalyticsSdk::Initialise() {
     Log::Debug("Analytics SDK: initialised");
 }
 
+void AnalyticsSdk::LogEvent(std::string_view name) {
+    Log::Debug("Analytics SDK: event {}", name);
+}
+
 void AppPlatformSdk::SetLogLevel(LogLevel level) {
     Log::Debug("App-platform SDK: log level {}", static_cast<int>(level));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 /// The outside SDKs that the game starts. No service stands behind them: each call writes a debug line to the log and
 /// succeeds at once. Provide a subclass to change that.
@@ -24,6 +25,7 @@ public:
     virtual ~AnalyticsSdk() = default;
 
     virtual void Initialise();
+    virtual void LogEvent(std::string_view name);
 };
 
 /// The SDK that carries crash reporting.
@@ -43,6 +45,8 @@ public:
 /// The engine's own reports about the game, which follow the player's consent.
 struct UsageReporting {
     bool analyticsEnabled = false;
+    bool deviceStatsEnabled = false;
+    bool limitUserTracking = true;
     bool performanceReportingEnabled = false;
 };
 

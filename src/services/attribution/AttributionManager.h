@@ -14,6 +14,7 @@ public:
     void CreateAttributionProvider();
     void DoOnApplicationPause(bool paused);
     void SendLevelAchievedEvent(int level, std::optional<float> score) override;
+    std::string GetAttributionID() const override;
 
 private:
     std::unique_ptr<ProviderBase> m_provider;

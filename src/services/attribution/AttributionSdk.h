@@ -28,6 +28,8 @@ public:
     virtual void Start() = 0;
     /// A stopped SDK sends nothing.
     virtual void Stop(bool isStopped) = 0;
+    /// By which the service knows this install; empty until the SDK is initialised.
+    virtual std::string GetAttributionID() const = 0;
     virtual void SetCustomerUserId(const std::string& id) = 0;
     virtual void SendEvent(const std::string& name, const Parameters& parameters) = 0;
     virtual void Log(const std::string& source, const std::string& line) = 0;

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "core/scene/CoroutineHelper.h"
+#include "core/utils/VendorID.h"
 #include "platform/diagnostics/Log.h"
 
 namespace TQAttribution::Attribution {
@@ -13,6 +14,10 @@ void LocalAttributionSdk::Initialise(const std::string&, const std::string&, Eng
 
 void LocalAttributionSdk::Start() {
     TQCore::Utils::CoroutineHelper::Run(Engine::After(Engine::NextFrame(), Engine::Bind(this, &LocalAttributionSdk::ReportStart)));
+}
+
+std::string LocalAttributionSdk::GetAttributionID() const {
+    return m_listener ? "local-" + TQCore::Utils::VendorID::get() : "";
 }
 
 void LocalAttributionSdk::SendEvent(const std::string& name, const Parameters& parameters) {

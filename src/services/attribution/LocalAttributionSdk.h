@@ -11,6 +11,7 @@ public:
     void Initialise(const std::string& devKey, const std::string& appId, Engine::Handle<IConversionDataListener> listener) override;
     void Start() override;
     void Stop(bool isStopped) override { m_stopped = isStopped; }
+    std::string GetAttributionID() const override;
     void SetCustomerUserId(const std::string& /*id*/) override {}
     void SendEvent(const std::string& name, const Parameters& parameters) override;
     void Log(const std::string& source, const std::string& line) override;

@@ -10,7 +10,7 @@ class AttributionAccess {
 public:
     virtual ~AttributionAccess() = default;
 
-    virtual void SendLevelAchievedEvent(int level, std::optional<int> score = {}) = 0;
+    virtual void SendLevelAchievedEvent(int level, std::optional<float> score = {}) = 0;
     /// The id by which the attribution SDK knows this install; empty while it has none.
     virtual std::string GetAttributionID() const = 0;
 };
