@@ -1,5 +1,7 @@
 #include "app/Bootstrap.h"
 
+#include "ads/AdsInterface.h"
+#include "ads/AdsManager.h"
 #include "backend/client/ServerInterface.h"
 #include "backend/client/ServerService.h"
 #include "core/debugging/Debugger.h"
@@ -23,6 +25,8 @@
 #include "platform/storage/Preferences.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/audio/AudioInterface.h"
+#include "services/attribution/AttributionManager.h"
+#include "services/consent/GDPRInterface.h"
 #include "services/haptics/HapticsManager.h"
 #include "services/localisation/TextManager.h"
 #include "services/rating/RatingInterface.h"
@@ -62,6 +66,8 @@ void Bootstrap::Describe(Engine::Fields<Bootstrap>& fields) {
     fields.Field("saveDataInterface", &Bootstrap::m_saveDataInterface);
     fields.Field("serverInterface", &Bootstrap::m_serverInterface);
     fields.Field("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
+    fields.Field("gdprInterface", &Bootstrap::m_gdprInterface);
+    fields.Field("adsInterface", &Bootstrap::m_adsInterface);
     fields.Field("audioInterface", &Bootstrap::m_audioInterface);
     fields.Field("ratingInterface", &Bootstrap::m_ratingInterface);
     fields.Field("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
@@ -82,12 +88,16 @@ void Bootstrap::StartUp() {
     m_server = TQServer::ServerService::Start(m_serverInterface.Get(), m_core.deviceSettings.Get());
     StartGameSettings();
     StartAnalytics();
+    StartConsent();
+    StartAttribution();
     StartLocalisation();
     m_core.localPushNotification->Initialise();
     StartSplash();
+    StartAds();
     StartRating();
     StartAudio();
     StartHaptics();
+    m_ads->CoreInitialisationCompleted();
     for (const auto& object : m_sceneExecutionOrder) object->SetActive(true);
 }
 
@@ -114,7 +124,10 @@ void Bootstrap::StartCore() {
 void Bootstrap::StartInterface() {
     m_core.coreUI = std::make_shared<UI::CoreUI>();
     m_core.coreUI->Initialise(m_coreUIInterface.Get());
-    Engine::Input::Get().BackPressed.Add(this, &CoreEvents::SendSystemBackPressedEvent);
+    Engine::Input::Get().BackPressed.Add(this, [] {
+        // The key is not meant for a pop-up that an ad hides.
+        if (!Vodevudu::Ads() || !Vodevudu::Ads()->IsAdShowing()) CoreEvents::SendSystemBackPressedEvent();
+    });
     if (m_inputInterface) {
         m_core.inputController = &CreateKept<Input::TQInputController>("TQInputController");
         m_core.inputController->Initialise(*m_inputInterface);
@@ -142,6 +155,18 @@ void Bootstrap::StartAnalytics() {
     Vodevudu::InitialiseAnalyticsVodevudu(m_analytics);
 }
 
+void Bootstrap::StartConsent() {
+    m_consent = std::make_shared<TQGDPR::GDPR::GDPRManager>();
+    m_consent->Initialise(m_gdprInterface.Get(), *m_core.deviceSettings);
+    Vodevudu::InitialiseGDPRVodevudu(m_consent);
+}
+
+void Bootstrap::StartAttribution() {
+    m_attribution = std::make_shared<TQAttribution::Attribution::AttributionManager>();
+    m_attribution->CreateAttributionProvider();
+    Vodevudu::InitialiseAttributionVodevudu(m_attribution);
+}
+
 void Bootstrap::StartLocalisation() {
     const auto texts = std::make_shared<TQLocalisation::Localisation::TextManager>();
     texts->Initialise();
@@ -151,6 +176,12 @@ void Bootstrap::StartLocalisation() {
 void Bootstrap::StartSplash() {
     if (auto* splash = Object().GetComponent<SplashScreen::SplashScreenInterface>()) return splash->Initialise();
     CoreEvents::SendOnSplashScreenCompleted(false);
+}
+
+void Bootstrap::StartAds() {
+    m_ads = &CreateKept<TQAds::Ads::AdsManager>(TQAds::Ads::AdsManager::OBJECT_NAME);
+    m_ads->Initialise(m_adsInterface.Get(), m_adsInterface.Get(), nullptr);
+    Vodevudu::InitialiseAdsVodevudu(m_ads->CreateAccess());
 }
 
 void Bootstrap::StartRating() {
@@ -185,9 +216,12 @@ void Bootstrap::OnApplicationPause(bool paused) {
     if (m_analytics) m_analytics->AppSuspendHasBegun(paused);
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(paused);
     if (m_core.useStats) m_core.useStats->DoOnApplicationPause(paused);
+    if (m_attribution) m_attribution->DoOnApplicationPause(paused);
     if (m_analytics) m_analytics->DoOnApplicationPause(paused);
     if (m_core.saveData) m_core.saveData->DoOnApplicationPause(paused);
+    if (m_ads) m_ads->DoOnApplicationPause(paused);
     if (m_gameSettings) m_gameSettings->DoOnApplicationPause(paused);
+    if (m_consent) m_consent->DoOnApplicationPause(paused);
     if (m_server) m_server->DoOnApplicationPause(paused);
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(paused);
 }

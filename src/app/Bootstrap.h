@@ -10,10 +10,13 @@ class ServerInterface;
 }  // namespace TQServer::Server
 
 // clang-format off
+namespace TQAds::Ads { class AdsInterface; class AdsManager; }
 namespace TQAnalytics::Analytics { class AnalyticsManager; }
+namespace TQAttribution::Attribution { class AttributionManager; }
 namespace TQAudio::Interface { class AudioInterface; }
 namespace TQCore::Input { class CoreInputInterface; }
 namespace TQCore::Interface { class CoreUIInterface; }
+namespace TQGDPR::GDPR { class GDPRInterface; class GDPRManager; }
 namespace TQGameCore { class GameCoreInterface; }
 namespace TQGameSettings::GameSettings { class GameSettingsManager; }
 namespace TQGameSettings::Interface { class GameSettingsInterface; }
@@ -41,8 +44,11 @@ private:
     void StartGameCore();
     void StartGameSettings();
     void StartAnalytics();
+    void StartConsent();
+    void StartAttribution();
     static void StartLocalisation();
     void StartSplash();
+    void StartAds();
     void StartRating();
     void StartAudio();
     static void StartHaptics();
@@ -53,6 +59,8 @@ private:
     Engine::Handle<Interface::SaveDataInterface> m_saveDataInterface;
     Engine::Handle<TQServer::Server::ServerInterface> m_serverInterface;
     Engine::Handle<TQGameSettings::Interface::GameSettingsInterface> m_gameSettingsInterface;
+    Engine::Handle<TQGDPR::GDPR::GDPRInterface> m_gdprInterface;
+    Engine::Handle<TQAds::Ads::AdsInterface> m_adsInterface;
     Engine::Handle<TQAudio::Interface::AudioInterface> m_audioInterface;
     Engine::Handle<TQRating::Interface::RatingInterface> m_ratingInterface;
     std::vector<Engine::Handle<Engine::SceneObject>> m_sceneExecutionOrder;
@@ -61,6 +69,9 @@ private:
     std::shared_ptr<TQServer::Server::Server> m_server;
     std::shared_ptr<TQGameSettings::GameSettings::GameSettingsManager> m_gameSettings;
     std::shared_ptr<TQAnalytics::Analytics::AnalyticsManager> m_analytics;
+    std::shared_ptr<TQGDPR::GDPR::GDPRManager> m_consent;
+    std::shared_ptr<TQAttribution::Attribution::AttributionManager> m_attribution;
+    Engine::Handle<TQAds::Ads::AdsManager> m_ads;
 };
 
 }  // namespace TQCore

@@ -45,7 +45,7 @@ std::string AdSystemBase::GenerateUniqueAdId(const std::string& adId) {
 }
 
 std::vector<std::string> AdSystemBase::GetProvidersWaterfall() const {
-    return GetWaterfallFromAdsPlacementProvider(*Settings::OrDefault(GetAdPlacementProviderWaterfallSettings(*Settings::Document())));
+    return GetWaterfallFromAdsPlacementProvider(*Settings::OrDefault(Settings::Document()->adPlacementProviderWaterfall));
 }
 
 void AdSystemBase::Initialise(AdsProviderBase* provider, std::shared_ptr<PromotionAds> xPromoManager) {

@@ -53,7 +53,7 @@ bool AppsFlyerProvider::ShouldInitialise() {
 
 void AppsFlyerProvider::SetCustomerUserID() {
     Platform::JsonTable ids{{"vendorID", TQCore::Utils::VendorID::get()}};
-    if (Vodevudu::Server()->GetHasAuthPlayer()) ids["playerID"] = Vodevudu::Server()->GetPlayerID();
+    if (Vodevudu::Server()->GetHasAuthPlayer()) ids.Set("playerID", Vodevudu::Server()->GetPlayerID());
     AttributionSdk::Get().SetCustomerUserId(TQCore::Utils::JsonSerializer::JsonEncode(ids, /*isPretty=*/true));
 }
 
