@@ -6,7 +6,9 @@
 namespace TQAds::Ads {
 
 /// Supplies the ad systems' pop-ups. Either may be left out.
-class AdsInterface final : public Engine::Component, public AdSystemRewardVideos::IDelegate, public AdSystemInterstitials::IDelegate {
+class AdsInterface final : public Engine::Component,
+                           public AdSystemRewardVideos::IDelegate,
+                           public AdSystemInterstitials::IDelegate {
 public:
     static void Describe(Engine::Fields<AdsInterface>& fields);
 

@@ -11,11 +11,15 @@ class ManagerAccess final : public TQCore::AdsAccess {
 public:
     explicit ManagerAccess(AdsManager& manager) : m_manager(&manager) {}
 
-    bool CanShowInterstitialAd(const std::string& location) override { return m_manager && m_manager->CanShowInterstitial(location); }
+    bool CanShowInterstitialAd(const std::string& location) override {
+        return m_manager && m_manager->CanShowInterstitial(location);
+    }
     void ShowInterstitialAd(const std::string& location, Engine::Action interstitialFinished) override {
         if (m_manager) m_manager->TryToShowInterstitial(location, std::move(interstitialFinished));
     }
-    bool CanShowRewardAd(const std::string& location) override { return m_manager && m_manager->CanShowRewardAd(location); }
+    bool CanShowRewardAd(const std::string& location) override {
+        return m_manager && m_manager->CanShowRewardAd(location);
+    }
     void ShowRewardAd(const std::string& location, RewardCallback rewardAdFinished) override {
         if (m_manager) m_manager->ShowRewardAdAd(location, std::move(rewardAdFinished));
     }
@@ -68,7 +72,9 @@ void AdsManager::SetConsent(bool canTrack) {
     }
 }
 
-std::shared_ptr<TQCore::AdsAccess> AdsManager::CreateAccess() { return std::make_shared<ManagerAccess>(*this); }
+std::shared_ptr<TQCore::AdsAccess> AdsManager::CreateAccess() {
+    return std::make_shared<ManagerAccess>(*this);
+}
 
 void AdsManager::TryToShowInterstitial(const std::string& location, Engine::Action onFinish) {
     m_intsSystem.TryToShowInterstitial(location, std::move(onFinish));
@@ -98,7 +104,8 @@ AdsProviderBase* AdsManager::GetAdSystemProvider(const AdSystemBase& adSystem) {
 AdsProviderBase* AdsManager::ClassifyProvider(const std::string& providerName) {
     const auto known = std::ranges::find(m_providers, providerName, &AdsProviderBase::GetProviderName);
     if (known != m_providers.end()) return known->get();
-    return providerName == AdsProviderMAX::PROVIDER_NAME ? &InitializeProvider(std::make_unique<AdsProviderMAX>()) : nullptr;
+    return providerName == AdsProviderMAX::PROVIDER_NAME ? &InitializeProvider(std::make_unique<AdsProviderMAX>())
+                                                         : nullptr;
 }
 
 AdsProviderBase& AdsManager::InitializeProvider(std::unique_ptr<AdsProviderBase> provider) {

@@ -12,6 +12,7 @@ void AdsWatchedTracker::AdWatchedEvent() {
 
     TQCore::CoreAccess& core = *TQCore::Vodevudu::Core();
     const int count = core.GetInt(KEY, 0) + 1;
-    if (count % REPORT_EVERY == 0) Engine::State<Platform::AnalyticsSdk>().LogEvent(fmt::format("ads_watched_{}", count));
+    if (count % REPORT_EVERY == 0)
+        Engine::State<Platform::AnalyticsSdk>().LogEvent(fmt::format("ads_watched_{}", count));
     core.SetInt(KEY, count);
 }

@@ -64,7 +64,8 @@ void App::ProvideServices(AppEnvironment& environment) {
     Workers& workers = Provide(std::make_shared<Workers>());
     Provide(std::make_shared<Http>(MakeTransport(environment, workers)));
     Provide<TQAds::Mediation::MediationSdk>(std::make_shared<TQAds::Mediation::SampleMediationSdk>());
-    Provide<TQAttribution::Attribution::AttributionSdk>(std::make_shared<TQAttribution::Attribution::LocalAttributionSdk>());
+    Provide<TQAttribution::Attribution::AttributionSdk>(
+        std::make_shared<TQAttribution::Attribution::LocalAttributionSdk>());
 }
 
 void App::HandOverAnswers() {

@@ -48,9 +48,13 @@ void AdsProviderMAX::SetConsent(bool) {
     if (consent && consent->HasAnsweredGDPR()) MediationSdk::Get().SetHasUserConsent(consent->HasGivenConsent());
 }
 
-bool AdsProviderMAX::IsInterstitialReady() { return m_interstitialsProvider && m_interstitialsProvider->IsAdReady(); }
+bool AdsProviderMAX::IsInterstitialReady() {
+    return m_interstitialsProvider && m_interstitialsProvider->IsAdReady();
+}
 
-int AdsProviderMAX::GetWaterfallIndex() const { return m_interstitialsProvider ? m_interstitialsProvider->WaterfallIndex() : 0; }
+int AdsProviderMAX::GetWaterfallIndex() const {
+    return m_interstitialsProvider ? m_interstitialsProvider->WaterfallIndex() : 0;
+}
 
 void AdsProviderMAX::ShowInterstitial(const std::string& location, const Engine::Action& showCalled) {
     if (!IsInterstitialReady()) return;
@@ -58,7 +62,9 @@ void AdsProviderMAX::ShowInterstitial(const std::string& location, const Engine:
     if (showCalled) showCalled();
 }
 
-bool AdsProviderMAX::IsRewardedVideoAvailable(const std::string&) { return m_rewardVideosProvider && m_rewardVideosProvider->IsAdReady(); }
+bool AdsProviderMAX::IsRewardedVideoAvailable(const std::string&) {
+    return m_rewardVideosProvider && m_rewardVideosProvider->IsAdReady();
+}
 
 void AdsProviderMAX::ShowRewardedVideo(const std::string& location, const Engine::Action& showCalled) {
     if (!IsRewardedVideoAvailable(location)) return;

@@ -26,16 +26,22 @@ void MAXBannersProvider::InitialiseBanners() const {
     SetBackgroundColor({0, 0, 0, 1});
 }
 
-void MAXBannersProvider::ShowAds() const { MediationSdk::Get().ShowBanner(m_adUnitId); }
+void MAXBannersProvider::ShowAds() const {
+    MediationSdk::Get().ShowBanner(m_adUnitId);
+}
 
-void MAXBannersProvider::StopAds() const { MediationSdk::Get().HideBanner(m_adUnitId); }
+void MAXBannersProvider::StopAds() const {
+    MediationSdk::Get().HideBanner(m_adUnitId);
+}
 
 void MAXBannersProvider::SetBannerPosition(BannerPosition position) {
     const auto anchor = position == BannerPosition::BOTTOM ? BannerAnchor::BottomCentre : BannerAnchor::TopCentre;
     if (std::exchange(m_bannerPosition, anchor) != anchor) MediationSdk::Get().UpdateBannerAnchor(m_adUnitId, anchor);
 }
 
-void MAXBannersProvider::SetBackgroundColor(Engine::Color color) const { MediationSdk::Get().SetBannerBackgroundColor(m_adUnitId, color); }
+void MAXBannersProvider::SetBackgroundColor(Engine::Color color) const {
+    MediationSdk::Get().SetBannerBackgroundColor(m_adUnitId, color);
+}
 
 void MAXBannersProvider::OnRevenuePaid(const std::string&, const AdInfo& info) {
     // The payment is all that the SDK tells of a banner impression.

@@ -29,7 +29,9 @@ void MAXFullScreenProvider::DoOnApplicationPause(bool isPaused) {
     for (const MaxWaterfallData& unit : m_waterfallData) unit.pendingImpressionData->DoOnApplicationPause(isPaused);
 }
 
-bool MAXFullScreenProvider::IsReady(const MaxWaterfallData& unit) { return MediationSdk::Get().IsReady(unit.adUnitId); }
+bool MAXFullScreenProvider::IsReady(const MaxWaterfallData& unit) {
+    return MediationSdk::Get().IsReady(unit.adUnitId);
+}
 
 void MAXFullScreenProvider::Load(const MaxWaterfallData& unit) const {
     unit.pendingImpressionData->StartLoad();

@@ -42,7 +42,9 @@ bool MAXInterstitialsProvider::IsAdReady() {
     return IsReady(ChosenUnit());
 }
 
-void MAXInterstitialsProvider::ShowAd(const std::string& placement) { Show(ChosenUnit(), placement); }
+void MAXInterstitialsProvider::ShowAd(const std::string& placement) {
+    Show(ChosenUnit(), placement);
+}
 
 void MAXInterstitialsProvider::LoadAd() {
     const auto settings = Settings::Ads();

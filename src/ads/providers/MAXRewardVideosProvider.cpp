@@ -10,7 +10,8 @@ namespace TQAds::Ads {
 using namespace Mediation;
 
 MAXRewardVideosProvider::MAXRewardVideosProvider(const AdsProviderMAX& adsProvider)
-    : MAXFullScreenProvider(adsProvider, FullScreenFormat::Rewarded, {Engine::State<Platform::Configuration>().rewardedUnitId}) {
+    : MAXFullScreenProvider(adsProvider, FullScreenFormat::Rewarded,
+                            {Engine::State<Platform::Configuration>().rewardedUnitId}) {
     auto& sdk = MediationEvents::Get().Rewarded;
     Listen(sdk.Displayed, [](auto&&...) { AdsProviderEvents::Get().OnRewardedVideoAdStartedEvent.Raise(); });
     Listen(sdk.Clicked, [](auto&&...) { AdsProviderEvents::Get().OnRewardedVideoAdClickedEvent.Raise(); });
@@ -27,7 +28,9 @@ void MAXRewardVideosProvider::ShowAd(const std::string& placement) {
     Show(m_waterfallData.front(), placement);
 }
 
-void MAXRewardVideosProvider::OnAdLoaded() { AdsProviderEvents::Get().OnRewardedVideoAdLoadedEvent.Raise(); }
+void MAXRewardVideosProvider::OnAdLoaded() {
+    AdsProviderEvents::Get().OnRewardedVideoAdLoadedEvent.Raise();
+}
 
 void MAXRewardVideosProvider::OnAdDisplayFailed(const ErrorInfo& error) {
     AdsProviderEvents::Get().OnRewardedVideoAdShowFailedEvent.Raise(error.code, error.message);
@@ -37,8 +40,8 @@ void MAXRewardVideosProvider::OnAdDisplayFailed(const ErrorInfo& error) {
 
 void MAXRewardVideosProvider::OnAdHidden() {
     if (m_isAdRewarded) return RewardWatchedAd();
-    m_skipWait = TQCore::Utils::CoroutineHelper::Run(Engine::After(Engine::WaitForSeconds(AD_REWARD_MAX_WAIT_TIME),
-                                                                   Engine::Bind(this, &MAXRewardVideosProvider::SkipAd)));
+    m_skipWait = TQCore::Utils::CoroutineHelper::Run(Engine::After(
+        Engine::WaitForSeconds(AD_REWARD_MAX_WAIT_TIME), Engine::Bind(this, &MAXRewardVideosProvider::SkipAd)));
 }
 
 void MAXRewardVideosProvider::OnAdReceivedReward() {

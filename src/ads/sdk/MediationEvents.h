@@ -63,7 +63,9 @@ struct MediationEvents : Engine::AppState<MediationEvents> {
     RewardedCallbacks Rewarded;
     BannerCallbacks Banner;
 
-    FullScreenCallbacks& Of(FullScreenFormat format) { return format == FullScreenFormat::Rewarded ? Rewarded : Interstitial; }
+    FullScreenCallbacks& Of(FullScreenFormat format) {
+        return format == FullScreenFormat::Rewarded ? Rewarded : Interstitial;
+    }
 };
 
 }  // namespace TQAds::Mediation

@@ -15,8 +15,14 @@ constexpr int NO_FILL = 1;
 constexpr int NOT_READY = 2;
 
 AdInfo SampleAd(const std::string& unit, const char* adFormat, double revenue) {
-    return {.adUnitIdentifier = unit, .adFormat = adFormat, .networkName = "Sample", .networkPlacement = "sample_placement",
-            .placement = "", .creativeIdentifier = "sample_creative", .revenue = revenue, .revenuePrecision = "exact"};
+    return {.adUnitIdentifier = unit,
+            .adFormat = adFormat,
+            .networkName = "Sample",
+            .networkPlacement = "sample_placement",
+            .placement = "",
+            .creativeIdentifier = "sample_creative",
+            .revenue = revenue,
+            .revenuePrecision = "exact"};
 }
 
 Engine::SceneObject& InstantiateKept(const char* path) {
@@ -49,7 +55,9 @@ void SampleMediationSdk::Show(FullScreenFormat format, const std::string& id, co
     ad.adUnitIdentifier = id;
     ad.placement = placement;
     if (unit.phase != Phase::Ready) {
-        Later(0, [=] { MediationEvents::Get().Of(format).DisplayFailed.Raise(id, {NOT_READY, "No ad is loaded"}, ad); });
+        Later(0, [=] {
+            MediationEvents::Get().Of(format).DisplayFailed.Raise(id, {NOT_READY, "No ad is loaded"}, ad);
+        });
         return;
     }
     unit.phase = Phase::Showing;
@@ -57,10 +65,12 @@ void SampleMediationSdk::Show(FullScreenFormat format, const std::string& id, co
 }
 
 Engine::RoutineHandle SampleMediationSdk::Later(float delay, Engine::Action action) {
-    return TQCore::Utils::CoroutineHelper::Run(Engine::After(Engine::WaitForSecondsRealtime(delay), Engine::Bind(this, std::move(action))));
+    return TQCore::Utils::CoroutineHelper::Run(
+        Engine::After(Engine::WaitForSecondsRealtime(delay), Engine::Bind(this, std::move(action))));
 }
 
-void SampleMediationSdk::StartLoad(MediationEvents::Callbacks& callbacks, const std::string& id, const char* adFormat, Engine::Action loaded) {
+void SampleMediationSdk::StartLoad(MediationEvents::Callbacks& callbacks, const std::string& id, const char* adFormat,
+                                   Engine::Action loaded) {
     Unit& unit = m_units[id];
     if (unit.phase != Phase::Empty) return;
     unit.phase = Phase::Loading;
@@ -74,7 +84,8 @@ void SampleMediationSdk::StartLoad(MediationEvents::Callbacks& callbacks, const 
 }
 
 void SampleMediationSdk::PayRevenue(MediationEvents::Callbacks& callbacks, const AdInfo& ad) {
-    Later(ScriptOf(ad.adUnitIdentifier).revenueDelay, [ad, &callbacks] { callbacks.RevenuePaid.Raise(ad.adUnitIdentifier, ad); });
+    Later(ScriptOf(ad.adUnitIdentifier).revenueDelay,
+          [ad, &callbacks] { callbacks.RevenuePaid.Raise(ad.adUnitIdentifier, ad); });
 }
 
 void SampleMediationSdk::Display(FullScreenFormat format, const AdInfo& ad) {
@@ -82,9 +93,11 @@ void SampleMediationSdk::Display(FullScreenFormat format, const AdInfo& ad) {
     Unit& unit = m_units[ad.adUnitIdentifier];
     if (unit.script.showError) {
         unit.phase = Phase::Empty;
-        return callbacks.DisplayFailed.Raise(ad.adUnitIdentifier, {*unit.script.showError, "The ad could not be shown"}, ad);
+        return callbacks.DisplayFailed.Raise(ad.adUnitIdentifier, {*unit.script.showError, "The ad could not be shown"},
+                                             ad);
     }
-    auto& card = *InstantiateKept(format == FullScreenFormat::Rewarded ? VIDEO_TEMPLATE : INTERSTITIAL_TEMPLATE).GetComponent<SampleAdCard>();
+    auto& card = *InstantiateKept(format == FullScreenFormat::Rewarded ? VIDEO_TEMPLATE : INTERSTITIAL_TEMPLATE)
+                      .GetComponent<SampleAdCard>();
     card.Clicked.Add(this, [ad, &callbacks] { callbacks.Clicked.Raise(ad.adUnitIdentifier, ad); });
     card.Closed.Add(this, [=, this](bool watched) { OnCardClosed(format, ad, watched); });
     PayRevenue(callbacks, ad);
@@ -95,7 +108,9 @@ void SampleMediationSdk::OnCardClosed(FullScreenFormat format, const AdInfo& ad,
     Unit& unit = m_units[ad.adUnitIdentifier];
     unit.phase = Phase::Empty;
     if (watched && format == FullScreenFormat::Rewarded) {
-        const auto reward = [ad] { MediationEvents::Get().Rewarded.ReceivedReward.Raise(ad.adUnitIdentifier, {"reward", 1}, ad); };
+        const auto reward = [ad] {
+            MediationEvents::Get().Rewarded.ReceivedReward.Raise(ad.adUnitIdentifier, {"reward", 1}, ad);
+        };
         if (unit.script.rewardDelay) {
             Later(*unit.script.rewardDelay, reward);
         } else {
@@ -129,9 +144,8 @@ void SampleMediationSdk::SetBannerBackgroundColor(const std::string& id, Engine:
 void SampleMediationSdk::DisplayBanner(Unit& unit) {
     unit.phase = Phase::Showing;
     unit.strip = &InstantiateKept(BANNER_TEMPLATE);
-    unit.strip->GetComponentInChildren<Engine::Button>()->Clicked.Add(this, [ad = unit.ad] {
-        MediationEvents::Get().Banner.Clicked.Raise(ad.adUnitIdentifier, ad);
-    });
+    unit.strip->GetComponentInChildren<Engine::Button>()->Clicked.Add(
+        this, [ad = unit.ad] { MediationEvents::Get().Banner.Clicked.Raise(ad.adUnitIdentifier, ad); });
     ArrangeBanner(unit);
     PayRevenue(MediationEvents::Get().Banner, unit.ad);
 }

@@ -60,7 +60,8 @@ private:
 
     Engine::RoutineHandle Later(float delay, Engine::Action action);
     /// `loaded` runs before the callbacks hear of the ad.
-    void StartLoad(MediationEvents::Callbacks& callbacks, const std::string& unit, const char* adFormat, Engine::Action loaded = {});
+    void StartLoad(MediationEvents::Callbacks& callbacks, const std::string& unit, const char* adFormat,
+                   Engine::Action loaded = {});
     void PayRevenue(MediationEvents::Callbacks& callbacks, const AdInfo& ad);
 
     void Display(FullScreenFormat format, const AdInfo& ad);

@@ -47,11 +47,17 @@ void AdSystemBanners::SetBannerBackgroundColor(Engine::Color color) {
     if (m_adsProvider) m_adsProvider->SetBannerBackgroundColor(color);
 }
 
-std::vector<std::string> AdSystemBanners::GetWaterfallFromAdsPlacementProvider(const Waterfalls& block) const { return block.banner; }
+std::vector<std::string> AdSystemBanners::GetWaterfallFromAdsPlacementProvider(const Waterfalls& block) const {
+    return block.banner;
+}
 
-void AdSystemBanners::DealProviderAd() { m_adsProvider->DealBanners(); }
+void AdSystemBanners::DealProviderAd() {
+    m_adsProvider->DealBanners();
+}
 
-AdSystemBase::AdSchema AdSystemBanners::GetNewAdSchema(Source source) const { return TQAnalytics::Analytics::AdBannerSchema(GetMediatorName(source)); }
+AdSystemBase::AdSchema AdSystemBanners::GetNewAdSchema(Source source) const {
+    return TQAnalytics::Analytics::AdBannerSchema(GetMediatorName(source));
+}
 
 Engine::Routine AdSystemBanners::WaitLoadBanner(Engine::Handle<AdSystemBanners> self) {
     co_await Engine::WaitForSeconds(self->m_adReloadTime);
@@ -62,7 +68,9 @@ Engine::Routine AdSystemBanners::WaitLoadBanner(Engine::Handle<AdSystemBanners> 
     self->LoadBanner();
 }
 
-void AdSystemBanners::StartReloadWait() { m_reloadWait = TQCore::Utils::CoroutineHelper::Run(WaitLoadBanner(this)); }
+void AdSystemBanners::StartReloadWait() {
+    m_reloadWait = TQCore::Utils::CoroutineHelper::Run(WaitLoadBanner(this));
+}
 
 void AdSystemBanners::ProviderAdLoadedEvent() {
     m_adReloadTime = AD_RELOAD_WAIT_TIME;

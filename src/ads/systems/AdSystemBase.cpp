@@ -37,15 +37,19 @@ void SetInteraction(TQAnalytics::Analytics::AdSchema& schema, AdSystemBase::AdIn
 
 }  // namespace
 
-bool AdSystemBase::IsAdShowing() { return FullScreenAd::Get().isShowing; }
+bool AdSystemBase::IsAdShowing() {
+    return FullScreenAd::Get().isShowing;
+}
 
 std::string AdSystemBase::GenerateUniqueAdId(const std::string& adId) {
     const int salt = Engine::Random::Range(0, std::numeric_limits<int>::max());
-    return TQCore::Utils::Encryption::CalculateMD5Hash(fmt::format("{}{}{}", adId, Engine::Time::EpochMilliseconds(), salt));
+    return TQCore::Utils::Encryption::CalculateMD5Hash(
+        fmt::format("{}{}{}", adId, Engine::Time::EpochMilliseconds(), salt));
 }
 
 std::vector<std::string> AdSystemBase::GetProvidersWaterfall() const {
-    return GetWaterfallFromAdsPlacementProvider(*Settings::OrDefault(Settings::Document()->adPlacementProviderWaterfall));
+    return GetWaterfallFromAdsPlacementProvider(
+        *Settings::OrDefault(Settings::Document()->adPlacementProviderWaterfall));
 }
 
 void AdSystemBase::Initialise(AdsProviderBase* provider, std::shared_ptr<PromotionAds> xPromoManager) {
@@ -59,14 +63,18 @@ void AdSystemBase::OnAdStarted() {
     FullScreenAd::Get().isShowing = true;
 }
 
-void AdSystemBase::OnAdFinished() { FullScreenAd::Get().isShowing = false; }
+void AdSystemBase::OnAdFinished() {
+    FullScreenAd::Get().isShowing = false;
+}
 
 std::string AdSystemBase::GetMediatorName(Source source) const {
     if (source == Source::XPromo) return TARVOK_XPROMO_ANALYTICS_NAME;
     return m_adsProvider ? m_adsProvider->GetProviderName() : "";
 }
 
-bool AdSystemBase::IsXPromoSimulationMode() const { return m_xPromoManager && m_xPromoManager->SimulationMode(); }
+bool AdSystemBase::IsXPromoSimulationMode() const {
+    return m_xPromoManager && m_xPromoManager->SimulationMode();
+}
 
 void AdSystemBase::SendDedezoAdEvent(AdInteraction interaction, Source source, int waterfallChosen) const {
     TQCore::AnalyticsAccess* analytics = Vodevudu::Analytics();
@@ -89,7 +97,8 @@ void AdSystemBase::SendAdShowRejectedAnalyticEvent(const std::string& adUnitForm
     event->SetEventName("ad_show_rejected");
     event->SetStringParam(0, adUnitFormat);
     event->SetStringParam(1, rejectionCause.empty() ? "empty" : rejectionCause);
-    if (const int key = analytics->AddDebugEventWithKey(std::move(event)); key >= 0) analytics->CloseEventWithKey<GenericEvent>(key);
+    if (const int key = analytics->AddDebugEventWithKey(std::move(event)); key >= 0)
+        analytics->CloseEventWithKey<GenericEvent>(key);
 }
 
 }  // namespace TQAds::Ads

@@ -28,8 +28,9 @@ bool AdSystemFullScreen::TryShowXPromoAd(bool noFill) {
 
     // A promotion takes the id of the paid impression that it displaces.
     const ImpressionRecord displaced = !noFill && IsProviderAdReady(CurrentLocation()) ? PendingImpression() : nullptr;
-    const std::string id = displaced ? displaced->GetAdUniqueID()
-                                     : GenerateUniqueAdId(std::string(m_format.xPromoIdPrefix) + (noFill ? "NoFill" : ""));
+    const std::string id = displaced
+                               ? displaced->GetAdUniqueID()
+                               : GenerateUniqueAdId(std::string(m_format.xPromoIdPrefix) + (noFill ? "NoFill" : ""));
     std::invoke(m_format.showXPromo, m_xPromoManager, id, noFill, ShownReport(Source::XPromo));
     return !IsXPromoSimulationMode();
 }
@@ -53,7 +54,9 @@ Engine::Action AdSystemFullScreen::ShownReport(Source source) {
     return Engine::Bind(this, [this, source] { SendDedezoAdEvent(AdInteraction::SHOWN, source, GetWaterfallIndex()); });
 }
 
-ImpressionRecord AdSystemFullScreen::PendingImpression() const { return std::invoke(m_format.pendingImpression, *m_adsProvider); }
+ImpressionRecord AdSystemFullScreen::PendingImpression() const {
+    return std::invoke(m_format.pendingImpression, *m_adsProvider);
+}
 
 void AdSystemFullScreen::SetAdUniqueIDToSchema(Source source, AdSchema& schema) const {
     if (source == Source::XPromo && m_xPromoManager) {

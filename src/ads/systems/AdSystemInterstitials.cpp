@@ -42,7 +42,8 @@ AdSystemInterstitials::AdSystemInterstitials()
           .pendingImpression = &AdsProviderBase::PendingIntImpressionData,
       }) {}
 
-void AdSystemInterstitials::Initialise(AdsProviderBase* provider, std::shared_ptr<PromotionAds> xPromoManager, IDelegate* del) {
+void AdSystemInterstitials::Initialise(AdsProviderBase* provider, std::shared_ptr<PromotionAds> xPromoManager,
+                                       IDelegate* del) {
     AdSystemBase::Initialise(provider, std::move(xPromoManager));
     m_delegate = del;
 
@@ -83,15 +84,21 @@ void AdSystemInterstitials::TryToShowInterstitial(std::string location, Engine::
     if (!m_interstitialClearPopUpCoroutine.IsRunning()) CallInterstitialCallback();
 }
 
-int AdSystemInterstitials::GetWaterfallIndex() const { return m_adsProvider ? m_adsProvider->GetWaterfallIndex() : 0; }
+int AdSystemInterstitials::GetWaterfallIndex() const {
+    return m_adsProvider ? m_adsProvider->GetWaterfallIndex() : 0;
+}
 
-std::vector<std::string> AdSystemInterstitials::GetWaterfallFromAdsPlacementProvider(const Waterfalls& block) const { return block.interstitial; }
+std::vector<std::string> AdSystemInterstitials::GetWaterfallFromAdsPlacementProvider(const Waterfalls& block) const {
+    return block.interstitial;
+}
 
 AdSystemBase::AdSchema AdSystemInterstitials::GetNewAdSchema(Source source) const {
     return TQAnalytics::Analytics::AdInterstitialSchema(GetMediatorName(source), m_currentAdLocation);
 }
 
-bool AdSystemInterstitials::IsProviderAdReady(const std::string&) const { return m_adsProvider && m_adsProvider->IsInterstitialReady(); }
+bool AdSystemInterstitials::IsProviderAdReady(const std::string&) const {
+    return m_adsProvider && m_adsProvider->IsInterstitialReady();
+}
 
 bool AdSystemInterstitials::CanProviderServe(const std::string& location) const {
     return IsProviderAdReady(location) && (location.empty() || !m_adsProvider->IsInterstitialPlacementCapped(location));

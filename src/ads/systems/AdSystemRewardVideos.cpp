@@ -19,7 +19,9 @@ void AnnounceShown(const std::string& location) {
 
 }  // namespace
 
-std::string AdSystemRewardVideos::AdPlacement::ToString() const { return fmt::format("{} : {} : {}", PlacementName, RewardName, RewardAmount); }
+std::string AdSystemRewardVideos::AdPlacement::ToString() const {
+    return fmt::format("{} : {} : {}", PlacementName, RewardName, RewardAmount);
+}
 
 AdSystemRewardVideos::AdSystemRewardVideos()
     : AdSystemFullScreen({
@@ -36,7 +38,8 @@ AdSystemRewardVideos::AdSystemRewardVideos()
           .pendingImpression = &AdsProviderBase::PendingRVImpressionData,
       }) {}
 
-void AdSystemRewardVideos::Initialise(AdsProviderBase* provider, std::shared_ptr<PromotionAds> xPromoManager, IDelegate* del) {
+void AdSystemRewardVideos::Initialise(AdsProviderBase* provider, std::shared_ptr<PromotionAds> xPromoManager,
+                                      IDelegate* del) {
     AdSystemBase::Initialise(provider, std::move(xPromoManager));
     m_delegate = del;
 
@@ -57,7 +60,9 @@ void AdSystemRewardVideos::Initialise(AdsProviderBase* provider, std::shared_ptr
     own.OnRewardAdSkippedEvent.Add(this, [this] { AdSkippedEvent(XPromo); });
 }
 
-bool AdSystemRewardVideos::CanShowRewardAd(const std::string& location) const { return IsProviderAdReady(location) || IsXPromoAdAvailable(); }
+bool AdSystemRewardVideos::CanShowRewardAd(const std::string& location) const {
+    return IsProviderAdReady(location) || IsXPromoAdAvailable();
+}
 
 void AdSystemRewardVideos::ShowRewardAd(std::string location, RewardCallback onFinish) {
     m_currentAdLocation = std::move(location);
@@ -71,7 +76,9 @@ void AdSystemRewardVideos::RetryRewardVideo() {
     if (m_adsProvider && !CurrentLocation().empty()) ShowProviderAd({});
 }
 
-std::vector<std::string> AdSystemRewardVideos::GetWaterfallFromAdsPlacementProvider(const Waterfalls& block) const { return block.reward; }
+std::vector<std::string> AdSystemRewardVideos::GetWaterfallFromAdsPlacementProvider(const Waterfalls& block) const {
+    return block.reward;
+}
 
 AdSystemBase::AdSchema AdSystemRewardVideos::GetNewAdSchema(Source source) const {
     return TQAnalytics::Analytics::AdRewardSchema(GetMediatorName(source), m_currentAdLocation);
@@ -85,8 +92,8 @@ void AdSystemRewardVideos::ShowBlocker() {
     RemoveBlocker();
     const auto settings = Settings::Ads()->rewardAdBlockerSettings;
     if (!settings || !settings->enabled || !m_delegate || !m_delegate->GetRewardAdBlocker()) return;
-    m_rewardAdBlocker = RewardAdBlocker::ShowPopup<RewardAdBlocker>(m_delegate->GetRewardAdBlocker(),
-                                                                    Engine::Bind(this, &AdSystemRewardVideos::KillRewardAdBlocker));
+    m_rewardAdBlocker = RewardAdBlocker::ShowPopup<RewardAdBlocker>(
+        m_delegate->GetRewardAdBlocker(), Engine::Bind(this, &AdSystemRewardVideos::KillRewardAdBlocker));
     if (m_rewardAdBlocker) m_rewardAdBlocker->Init(this);
 }
 

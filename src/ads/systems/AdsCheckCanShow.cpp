@@ -21,10 +21,13 @@ namespace {
 bool HasStartDelayPassed(const Settings::Blocks::AdSettings& settings) {
     const auto running = static_cast<int64_t>(static_cast<float>(Time::RealTime()) * 1000);
     const bool firstBoot = Vodevudu::Core()->GetUseStats()->GetNumberOfBoots() < 2;
-    return settings.interstitialStartDelay < running && (!firstBoot || settings.firstTimeInterstitialStartDelay < running);
+    return settings.interstitialStartDelay < running &&
+           (!firstBoot || settings.firstTimeInterstitialStartDelay < running);
 }
 
-bool HasCooledDown(int64_t since, int64_t coolDown) { return Time::EpochMilliseconds() - since > coolDown; }
+bool HasCooledDown(int64_t since, int64_t coolDown) {
+    return Time::EpochMilliseconds() - since > coolDown;
+}
 
 }  // namespace
 
@@ -32,7 +35,8 @@ int64_t AdsCheckCanShow::GetInterstitialGlobalCoolDown() {
     const int64_t coolDown = Settings::Ads()->interstitialGlobalCoolDown;
     const TQCore::GDPRAccess* consent = Vodevudu::GDPR();
     if (!consent || !consent->HasAnsweredGDPR() || consent->HasGivenConsent()) return coolDown;
-    return static_cast<int64_t>(static_cast<double>(coolDown) * Settings::Gdpr()->interstitialGlobalCoolDownNoConsentMultiplier);
+    return static_cast<int64_t>(static_cast<double>(coolDown) *
+                                Settings::Gdpr()->interstitialGlobalCoolDownNoConsentMultiplier);
 }
 
 AdsCheckCanShow::AdsCheckCanShow() {
@@ -42,15 +46,18 @@ AdsCheckCanShow::AdsCheckCanShow() {
     events.CrossPromotionAdShown.Add(this, &AdsCheckCanShow::UpdateLastInterstialAdTime);
 }
 
-AdsCheckCanShow::Verdict AdsCheckCanShow::CanShowInterstitialAtLocation(const std::string& location, bool isConsecutiveAd) const {
+AdsCheckCanShow::Verdict AdsCheckCanShow::CanShowInterstitialAtLocation(const std::string& location,
+                                                                        bool isConsecutiveAd) const {
     if (Verdict verdict = CanShowAnyInterstitial(isConsecutiveAd); !verdict) return verdict;
 
     const auto settings = Settings::Ads();
-    const auto rule = std::ranges::find(settings->interstitialLocationSettings, location, &InterstitialLocation::location);
+    const auto rule =
+        std::ranges::find(settings->interstitialLocationSettings, location, &InterstitialLocation::location);
     if (rule == settings->interstitialLocationSettings.end()) return {"LOCATION_NOT_FOUND"};
     if (!rule->canShow) return {"LOCATION_DISABLED"};
     const auto last = m_timeSinceLastInterstitialAtLocation.find(location);
-    if (last != m_timeSinceLastInterstitialAtLocation.end() && !HasCooledDown(last->second, rule->cooldown)) return {"LOCATION_COOLDOWN"};
+    if (last != m_timeSinceLastInterstitialAtLocation.end() && !HasCooledDown(last->second, rule->cooldown))
+        return {"LOCATION_COOLDOWN"};
     return {};
 }
 
@@ -59,7 +66,8 @@ AdsCheckCanShow::Verdict AdsCheckCanShow::CanShowAnyInterstitial(bool isConsecut
     if (!settings) return {"GAME_SETTINGS_MISSING"};
     if (!HasStartDelayPassed(*settings)) return {"START_DELAY"};
     if (!HasCooledDown(m_timeSinceLastRewardAd, settings->rewardAdInterstitialCooldown)) return {"REWARD_AD_COOLDOWN"};
-    if (!isConsecutiveAd && !HasCooledDown(m_timeSinceLastInterstitial, GetInterstitialGlobalCoolDown())) return {"GLOBAL_COOLDOWN"};
+    if (!isConsecutiveAd && !HasCooledDown(m_timeSinceLastInterstitial, GetInterstitialGlobalCoolDown()))
+        return {"GLOBAL_COOLDOWN"};
     return {};
 }
 
@@ -68,6 +76,8 @@ void AdsCheckCanShow::UpdateLastInterstialAdTime(const std::string& location) {
     m_timeSinceLastInterstitial = m_timeSinceLastInterstitialAtLocation[location] = Time::EpochMilliseconds();
 }
 
-void AdsCheckCanShow::UpdateLastRewardAdTime(const std::string&) { m_timeSinceLastRewardAd = Time::EpochMilliseconds(); }
+void AdsCheckCanShow::UpdateLastRewardAdTime(const std::string&) {
+    m_timeSinceLastRewardAd = Time::EpochMilliseconds();
+}
 
 }  // namespace TQAds::Ads

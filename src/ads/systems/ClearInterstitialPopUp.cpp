@@ -3,7 +3,9 @@
 namespace TQAds::Ads {
 namespace {
 
-Engine::Handle<ClearInterstitialPopUp>& OpenPopUp() { return Engine::State<Engine::Handle<ClearInterstitialPopUp>>(); }
+Engine::Handle<ClearInterstitialPopUp>& OpenPopUp() {
+    return Engine::State<Engine::Handle<ClearInterstitialPopUp>>();
+}
 
 }  // namespace
 

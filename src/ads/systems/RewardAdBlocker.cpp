@@ -8,7 +8,9 @@ namespace {
 
 constexpr int64_t LEAST_OVERTIME = 1000;
 
-double ToSeconds(int64_t milliseconds) { return static_cast<double>(milliseconds) / 1000; }
+double ToSeconds(int64_t milliseconds) {
+    return static_cast<double>(milliseconds) / 1000;
+}
 
 }  // namespace
 
@@ -35,7 +37,8 @@ void RewardAdBlocker::Update() {
 
     if (m_pendingFinish) {
         m_overtimeTimer += elapsed;
-        if (m_overtimeTimer >= ToSeconds(std::max(LEAST_OVERTIME, settings->overtimeToKill))) m_delegate->KillRewardAdBlocker();
+        if (m_overtimeTimer >= ToSeconds(std::max(LEAST_OVERTIME, settings->overtimeToKill)))
+            m_delegate->KillRewardAdBlocker();
         return;
     }
 

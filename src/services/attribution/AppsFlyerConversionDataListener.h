@@ -19,10 +19,18 @@ public:
     /// The one listener, which is made on first use and outlives every scene.
     static AppsFlyerConversionDataListener& Initialise();
 
-    void OnConversionDataSuccess(const std::string& data) override { Events::Get().OnConversionDataSuccessEvent.Raise(data); }
-    void OnConversionDataFail(const std::string& error) override { Events::Get().OnConversionDataFailEvent.Raise(error); }
-    void OnAppOpenAttribution(const std::string& data) override { Events::Get().OnAppOpenAttributionSuccessEvent.Raise(data); }
-    void OnAppOpenAttributionFailure(const std::string& error) override { Events::Get().OnAppOpenAttributionFailEvent.Raise(error); }
+    void OnConversionDataSuccess(const std::string& data) override {
+        Events::Get().OnConversionDataSuccessEvent.Raise(data);
+    }
+    void OnConversionDataFail(const std::string& error) override {
+        Events::Get().OnConversionDataFailEvent.Raise(error);
+    }
+    void OnAppOpenAttribution(const std::string& data) override {
+        Events::Get().OnAppOpenAttributionSuccessEvent.Raise(data);
+    }
+    void OnAppOpenAttributionFailure(const std::string& error) override {
+        Events::Get().OnAppOpenAttributionFailEvent.Raise(error);
+    }
 };
 
 }  // namespace TQAttribution::Attribution

@@ -11,7 +11,9 @@ using TQAttribution::Attribution::AttributionSdk;
 
 namespace {
 
-AttributionSdk::Parameters AdParameters(const std::string& adType) { return {{"af_adrev_ad_type", adType}, {"af_currency", "USD"}}; }
+AttributionSdk::Parameters AdParameters(const std::string& adType) {
+    return {{"af_adrev_ad_type", adType}, {"af_currency", "USD"}};
+}
 
 }  // namespace
 
@@ -26,9 +28,13 @@ AppsFlyerEventsManager::AppsFlyerEventsManager() {
     TQGameCore::Events::GameCoreEvents::Get().LevelCompleted.Add(this, &HandleLevelAchievedEvent);
 }
 
-void AppsFlyerEventsManager::SendAdClickedEvent(const std::string& adType) { SendAppsFlyerEvent("af_ad_click", AdParameters(adType)); }
+void AppsFlyerEventsManager::SendAdClickedEvent(const std::string& adType) {
+    SendAppsFlyerEvent("af_ad_click", AdParameters(adType));
+}
 
-void AppsFlyerEventsManager::SendAdViewedEvent(const std::string& adType) { SendAppsFlyerEvent("af_ad_view", AdParameters(adType)); }
+void AppsFlyerEventsManager::SendAdViewedEvent(const std::string& adType) {
+    SendAppsFlyerEvent("af_ad_view", AdParameters(adType));
+}
 
 void AppsFlyerEventsManager::SendLevelAchievedEvent(int level, std::optional<float> score) {
     AttributionSdk::Parameters parameters{{"af_level", std::to_string(level)}};
@@ -47,6 +53,7 @@ void AppsFlyerEventsManager::SendAppsFlyerEvent(const std::string& name, const A
 
 bool AppsFlyerEventsManager::ShouldSendEvent(const std::string& name) {
     const auto settings = Settings::OrDefault(Settings::Document()->appsFlyerAttributionSettings);
-    const auto rule = std::ranges::find(settings->customEventSettings, name, &Settings::Blocks::CustomEventSettings::eventName);
+    const auto rule =
+        std::ranges::find(settings->customEventSettings, name, &Settings::Blocks::CustomEventSettings::eventName);
     return rule != settings->customEventSettings.end() && rule->enabled;
 }

@@ -16,6 +16,7 @@ public:
 
 private:
     static void HandleLevelAchievedEvent();
-    static void SendAppsFlyerEvent(const std::string& name, const TQAttribution::Attribution::AttributionSdk::Parameters& parameters);
+    static void SendAppsFlyerEvent(const std::string& name,
+                                   const TQAttribution::Attribution::AttributionSdk::Parameters& parameters);
     static bool ShouldSendEvent(const std::string& name);
 };

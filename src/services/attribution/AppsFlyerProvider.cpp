@@ -58,7 +58,9 @@ void AppsFlyerProvider::SetCustomerUserID() {
 }
 
 void AppsFlyerProvider::ListenToSdk() {
-    const auto logAs = [](const char* source) { return [source](const std::string& text) { AttributionSdk::Get().Log(source, text); }; };
+    const auto logAs = [](const char* source) {
+        return [source](const std::string& text) { AttributionSdk::Get().Log(source, text); };
+    };
     auto& events = AppsFlyerConversionDataListener::Events::Get();
     events.OnAppsFlyerStartedEvent.Add(this, &AppsFlyerProvider::OnAppsFlyerStarted);
     events.OnConversionDataSuccessEvent.Add(this, logAs("onConversionDataSuccess"));

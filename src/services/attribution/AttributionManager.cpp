@@ -17,6 +17,8 @@ void AttributionManager::SendLevelAchievedEvent(int level, std::optional<float> 
     if (m_provider) m_provider->SendLevelAchievedEvent(level, score);
 }
 
-std::string AttributionManager::GetAttributionID() const { return AttributionSdk::Get().GetAttributionID(); }
+std::string AttributionManager::GetAttributionID() const {
+    return AttributionSdk::Get().GetAttributionID();
+}
 
 }  // namespace TQAttribution::Attribution

@@ -24,7 +24,8 @@ public:
 
     virtual ~AttributionSdk() = default;
 
-    virtual void Initialise(const std::string& devKey, const std::string& appId, Engine::Handle<IConversionDataListener> listener) = 0;
+    virtual void Initialise(const std::string& devKey, const std::string& appId,
+                            Engine::Handle<IConversionDataListener> listener) = 0;
     virtual void Start() = 0;
     /// A stopped SDK sends nothing.
     virtual void Stop(bool isStopped) = 0;

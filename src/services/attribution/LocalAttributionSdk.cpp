@@ -8,12 +8,14 @@
 
 namespace TQAttribution::Attribution {
 
-void LocalAttributionSdk::Initialise(const std::string&, const std::string&, Engine::Handle<IConversionDataListener> listener) {
+void LocalAttributionSdk::Initialise(const std::string&, const std::string&,
+                                     Engine::Handle<IConversionDataListener> listener) {
     m_listener = std::move(listener);
 }
 
 void LocalAttributionSdk::Start() {
-    TQCore::Utils::CoroutineHelper::Run(Engine::After(Engine::NextFrame(), Engine::Bind(this, &LocalAttributionSdk::ReportStart)));
+    TQCore::Utils::CoroutineHelper::Run(
+        Engine::After(Engine::NextFrame(), Engine::Bind(this, &LocalAttributionSdk::ReportStart)));
 }
 
 std::string LocalAttributionSdk::GetAttributionID() const {
@@ -24,7 +26,9 @@ void LocalAttributionSdk::SendEvent(const std::string& name, const Parameters& p
     if (!m_stopped) Log(name, fmt::format("{}", parameters));
 }
 
-void LocalAttributionSdk::Log(const std::string& source, const std::string& line) { Platform::Log::Debug("Attribution SDK: {} {}", source, line); }
+void LocalAttributionSdk::Log(const std::string& source, const std::string& line) {
+    Platform::Log::Debug("Attribution SDK: {} {}", source, line);
+}
 
 void LocalAttributionSdk::ReportStart() {
     StartResponse.Raise();

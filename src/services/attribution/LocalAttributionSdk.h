@@ -8,7 +8,8 @@ namespace TQAttribution::Attribution {
 /// start it reports an install that no campaign brought.
 class LocalAttributionSdk : public AttributionSdk, public Engine::Tracked {
 public:
-    void Initialise(const std::string& devKey, const std::string& appId, Engine::Handle<IConversionDataListener> listener) override;
+    void Initialise(const std::string& devKey, const std::string& appId,
+                    Engine::Handle<IConversionDataListener> listener) override;
     void Start() override;
     void Stop(bool isStopped) override { m_stopped = isStopped; }
     std::string GetAttributionID() const override;

@@ -3,7 +3,9 @@
 namespace TQGDPR::GDPR {
 
 void GDPRData::BodyLink::Describe(Engine::Fields<BodyLink>& fields) {
-    fields.Field("bodyKey", &BodyLink::bodyKey).Field("bodyNoTrackingKey", &BodyLink::bodyNoTrackingKey).Field("linkKey", &BodyLink::linkKey);
+    fields.Field("bodyKey", &BodyLink::bodyKey)
+        .Field("bodyNoTrackingKey", &BodyLink::bodyNoTrackingKey)
+        .Field("linkKey", &BodyLink::linkKey);
 }
 
 void GDPRData::Describe(Engine::Fields<GDPRData>& fields) {

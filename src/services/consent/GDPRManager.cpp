@@ -48,9 +48,13 @@ void GDPRManager::DoOnApplicationPause(bool pause) {
     CheckGdpr();
 }
 
-bool GDPRManager::HasGivenConsent() const { return Settings::Gdpr()->enabled && (!m_data || SavedConsent::Load(m_data->version).agreed); }
+bool GDPRManager::HasGivenConsent() const {
+    return Settings::Gdpr()->enabled && (!m_data || SavedConsent::Load(m_data->version).agreed);
+}
 
-bool GDPRManager::HasAnsweredGDPR() const { return m_data && SavedConsent::Exists(m_data->version); }
+bool GDPRManager::HasAnsweredGDPR() const {
+    return m_data && SavedConsent::Exists(m_data->version);
+}
 
 void GDPRManager::SetConsentRecord(std::shared_ptr<GDPRConsentRecord> record) {
     m_record = std::move(record);
@@ -71,14 +75,16 @@ void GDPRManager::SetGDPRData(std::shared_ptr<const GDPRData> data) {
 }
 
 void GDPRManager::RequestAdvertisingIdentifier() {
-    m_deviceSettingsManager->Settings().RunAdvertisingIdPlugin(Engine::Bind(this, &GDPRManager::GotAdvertisingIdentifier));
+    m_deviceSettingsManager->Settings().RunAdvertisingIdPlugin(
+        Engine::Bind(this, &GDPRManager::GotAdvertisingIdentifier));
 }
 
 void GDPRManager::GotAdvertisingIdentifier(const std::string& advertisingId, bool) {
     const int64_t now = Engine::Time::EpochMilliseconds();
     // A device that forbids tracking blanks its id out with zeros.
     m_trackingEnabled = advertisingId.find_first_not_of("0-") != std::string::npos;
-    m_anonymous_idfa = TQCore::Utils::Encryption::CalculateMD5Hash(m_trackingEnabled ? advertisingId : std::to_string(now));
+    m_anonymous_idfa =
+        TQCore::Utils::Encryption::CalculateMD5Hash(m_trackingEnabled ? advertisingId : std::to_string(now));
     if (!SavedConsent::Exists(DEVICE_CONSENT) || SavedConsent::Load(DEVICE_CONSENT).agreed != m_trackingEnabled) {
         SavedConsent{m_trackingEnabled, now}.Save(DEVICE_CONSENT);
     }
@@ -88,10 +94,13 @@ void GDPRManager::GotAdvertisingIdentifier(const std::string& advertisingId, boo
 void GDPRManager::UpdateConsent() const {
     const bool canTrack = !m_euCountry || (m_trackingEnabled && m_consentGiven);
     GDPREvents::SendGDPRCanTrackEvent(canTrack);
-    TQCore::Utils::CoroutineHelper::Run(Engine::After(Engine::WaitForSeconds(DELAYED_EVENT_WAIT),
-                                                      [canTrack] { GDPREvents::SendDelayedGDPRCanTrackEvent(canTrack); }));
-    Engine::State<Platform::UsageReporting>() = {.analyticsEnabled = canTrack, .deviceStatsEnabled = canTrack,
-                                                 .limitUserTracking = !canTrack, .performanceReportingEnabled = canTrack};
+    TQCore::Utils::CoroutineHelper::Run(Engine::After(Engine::WaitForSeconds(DELAYED_EVENT_WAIT), [canTrack] {
+        GDPREvents::SendDelayedGDPRCanTrackEvent(canTrack);
+    }));
+    Engine::State<Platform::UsageReporting>() = {.analyticsEnabled = canTrack,
+                                                 .deviceStatsEnabled = canTrack,
+                                                 .limitUserTracking = !canTrack,
+                                                 .performanceReportingEnabled = canTrack};
 }
 
 void GDPRManager::OnSplashScreenFinished(bool) {
@@ -106,13 +115,14 @@ bool GDPRManager::IsItTimeForGPDR() const {
     const auto settings = Settings::Gdpr();
     const TQCore::Stats::UseStatsManager& stats = *TQCore::Vodevudu::Core()->GetUseStats();
     return !m_popupShown && m_data && settings->enabled && m_euCountry && m_splashScreenFinished &&
-           stats.GetNumberOfBoots() >= settings->bootsRequired && stats.GetNumberOfSessions() >= settings->sessionsRequired &&
-           !HasAnsweredGDPR();
+           stats.GetNumberOfBoots() >= settings->bootsRequired &&
+           stats.GetNumberOfSessions() >= settings->sessionsRequired && !HasAnsweredGDPR();
 }
 
 void GDPRManager::CheckGdpr() {
     if (!IsItTimeForGPDR() || !m_delegate || !m_delegate->GetGDPRPopUpPrefab()) return;
-    auto* popUp = PopUpGDPR::ShowPopup<PopUpGDPR>(m_delegate->GetGDPRPopUpPrefab(), Engine::Bind(this, &GDPRManager::PopupClosed));
+    auto* popUp = PopUpGDPR::ShowPopup<PopUpGDPR>(m_delegate->GetGDPRPopUpPrefab(),
+                                                  Engine::Bind(this, &GDPRManager::PopupClosed));
     if (!popUp) return;
     popUp->Configure(m_data);
     m_popupShown = true;
@@ -155,7 +165,8 @@ void GDPRManager::UpdateConsentRecord(bool agreed, int64_t timeStamp, const std:
             SavedConsent{}.Save(consentID);
             agreed = agreedAtBackend = false;
         }
-        if (agreedAtBackend != agreed && entry.deviceTime < timeStamp) m_server.UpdateGDPRAgreed(consentID, agreed, timeStamp);
+        if (agreedAtBackend != agreed && entry.deviceTime < timeStamp)
+            m_server.UpdateGDPRAgreed(consentID, agreed, timeStamp);
     }
     if (!known) m_server.UpdateGDPRAgreed(consentID, agreed, timeStamp);
 }

@@ -20,9 +20,13 @@ using TQCore::Vodevudu;
 
 namespace {
 
-bool IsTrackingRejected() { return Vodevudu::Core()->IsIDFARejected(); }
+bool IsTrackingRejected() {
+    return Vodevudu::Core()->IsIDFARejected();
+}
 
-void Localise(Text& text, const std::string& key) { text.SetText(Vodevudu::Localisation()->GetLocalisedString(key)); }
+void Localise(Text& text, const std::string& key) {
+    text.SetText(Vodevudu::Localisation()->GetLocalisedString(key));
+}
 
 }  // namespace
 
@@ -97,7 +101,9 @@ void PopUpGDPR::OnAgreePressed(bool agreed) {
     }
 }
 
-void PopUpGDPR::OnLinkPressed() { Engine::State<Platform::UrlOpener>().Open(Settings::Gdpr()->privacyPolicyLink); }
+void PopUpGDPR::OnLinkPressed() {
+    Engine::State<Platform::UrlOpener>().Open(Settings::Gdpr()->privacyPolicyLink);
+}
 
 void PopUpGDPR::ShowRevokeView() {
     for (const auto& text : std::exchange(m_text, {})) text->Object().Destroy();
@@ -109,7 +115,8 @@ void PopUpGDPR::ShowRevokeView() {
 }
 
 const std::string& PopUpGDPR::RevokeTextKey() const {
-    if (!Engine::State<Platform::Device>().Facts().operatingSystem.starts_with("iOS")) return m_data->revokeConsentAndroidKey;
+    if (!Engine::State<Platform::Device>().Facts().operatingSystem.starts_with("iOS"))
+        return m_data->revokeConsentAndroidKey;
     return IsTrackingRejected() ? m_data->revokeConsentIosNoTrackingKey : m_data->revokeConsentIosKey;
 }
 
