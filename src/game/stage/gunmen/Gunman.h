@@ -26,6 +26,7 @@ public:
     bool IsEnemy() const { return !m_civilian; }
     bool IsBoss() const { return m_isBoss; }
     bool IsKilled() const { return m_killed; }
+    bool IsStationary() const { return m_stationary; }
     bool CanShoot() const { return m_canShoot; }
 
     /// A shot, which takes effect at his next update: whoever is hit still fires in the same volley.
