@@ -2,6 +2,8 @@
 
 #include "core/facade/Tarvok.h"
 #include "engine/ui/Canvas.h"
+#include "game/AdLocations.h"
+#include "game/screens/ads/InterstitialManager.h"
 #include "game/screens/stack/GameScreenManager.h"
 #include "game/stage/GameplayEvents.h"
 
@@ -26,6 +28,7 @@ void GameManager::OnFirstFrame() {
 
 void GameManager::GameplayEvents_WorldCompleteEvent() {
     // Not within the event, which comes before the world index has moved on.
-    StartRoutine(
-        Engine::After(Engine::NextFrame(), [] { GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE, false); }));
+    StartRoutine(Engine::After(Engine::NextFrame(), [] {
+        InterstitialManager::Instance().TryShowAd(AdLocations::INTERS_BOSSDEFEATED, [] { GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE, false); });
+    }));
 }

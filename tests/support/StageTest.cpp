@@ -23,13 +23,17 @@ void StageTest::BeforeFirstScene() {
     }
 }
 
-void StageTest::StartStages(const std::vector<std::string>& stages) {
+void StageTest::DefineCatalogue(const std::vector<std::string>& stages) {
     Platform::JsonList levels;
     for (const std::string& stage : stages) {
         const bool boss = stage.ends_with('!') || &stage == &stages.back();
         levels.emplace_back(Platform::JsonTable{{"scene", stage.substr(0, stage.find('!'))}, {"boss", boss}});
     }
     Patch("Backend/Levels", Platform::WriteJson(levels));
+}
+
+void StageTest::StartStages(const std::vector<std::string>& stages) {
+    DefineCatalogue(stages);
     StartToMainScene();
     LevelManager::Instance();
     ASSERT_TRUE(RunUntil([] { return !Gunmen().empty(); }, 5s));

@@ -13,6 +13,7 @@ protected:
     /// Starts the game on a catalogue of these stages, ready to play the first. A name that ends in "!", and the last
     /// one, is the boss stage of its world.
     void StartStages(const std::vector<std::string>& stages);
+    void DefineCatalogue(const std::vector<std::string>& stages);
     void StartStage(const std::string& stage) { StartStages({stage}); }
 
     /// Writes a stage for the next start. Each piece is a template's name, x, z, a turn, and any further members.

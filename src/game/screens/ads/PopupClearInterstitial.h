@@ -5,7 +5,7 @@
 /// Stands behind an interstitial, so that the player can go on should the ad never report its end.
 class PopupClearInterstitial final : public TQCore::UI::PopUpBase {
 public:
-    static constexpr auto PREFAB_PATH = "Prefabs/PopUps/PopupClearInterstitial";
+    static constexpr auto TEMPLATE_PATH = "Prefabs/PopUps/PopupClearInterstitial";
 
     static void Describe(Engine::Fields<PopupClearInterstitial>& fields);
 

@@ -21,6 +21,10 @@ struct SharedTouch : Engine::AppState<SharedTouch> {
     bool hasShot = false;
 };
 
+bool IsPlaying() {
+    return GameManager::Instance().GameState() == GameStates::STATE_PLAY;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(InputController);
@@ -38,7 +42,8 @@ void InputController::OnFirstFrame() {
 
 void InputController::OnTouch(TouchArea::PressType press) {
     if (m_disabled || m_static || press != TouchArea::PressType::DOWN) return;
-    SharedTouch::Get().hasShot = false;
+    // A press that comes before play, such as the one that starts the game, may go on to aim but does not shoot.
+    SharedTouch::Get().hasShot = !IsPlaying();
     m_startPosition = m_lastPosition = Input::PointerPosition();
     m_tapTimer = 0;
     m_bypassDrag = false;
@@ -50,7 +55,12 @@ void InputController::OnTouch(TouchArea::PressType press) {
 }
 
 void InputController::Update() {
-    if (!m_down || m_disabled || m_static || GameManager::Instance().GameState() != GameStates::STATE_PLAY) return;
+    if (!m_down || m_disabled || m_static) return;
+    if (!IsPlaying()) {
+        // Left open, the touch would be continued by the next press on a button.
+        m_down = Input::PointerHeld();
+        return;
+    }
     if (Input::PointerHeld()) Hold();
     if (Input::PointerReleased()) Release();
 }

@@ -1,0 +1,3 @@
+#include "game/screens/LevelSelectScreen.h"
+
+REGISTER_COMPONENT(LevelSelectScreen);

@@ -1,0 +1,8 @@
+#include "game/screens/play/FTUE.h"
+
+REGISTER_COMPONENT(FTUE);
+
+void FTUE::Describe(Engine::Fields<FTUE>& fields) {
+    fields.Field("continueButton", &FTUE::m_continueButton)
+        .Operation("EnableContinueButton", &FTUE::EnableContinueButton);
+}

@@ -1,0 +1,14 @@
+#include "game/screens/play/FTUEHand.h"
+
+#include "game/stage/GameplayEvents.h"
+#include "gameplay_kit/components/TouchArea.h"
+
+using TQGameplay::TouchArea;
+
+REGISTER_COMPONENT(FTUEHand);
+
+void FTUEHand::OnCreated() {
+    TouchArea::Input().Add(this, [this](TouchArea::PressType) { ShowFTUEHand(false); });
+    GameplayEvents::Get().ShowFTUEHand.Add(this, &FTUEHand::ShowFTUEHand);
+    ShowFTUEHand(false);
+}
