@@ -29,6 +29,8 @@ void GameManager::OnFirstFrame() {
 void GameManager::GameplayEvents_WorldCompleteEvent() {
     // Not within the event, which comes before the world index has moved on.
     StartRoutine(Engine::After(Engine::NextFrame(), [] {
-        InterstitialManager::Instance().TryShowAd(AdLocations::INTERS_BOSSDEFEATED, [] { GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE, false); });
+        InterstitialManager::Instance().TryShowAd(AdLocations::INTERS_BOSSDEFEATED, [] {
+            GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE, false);
+        });
     }));
 }
