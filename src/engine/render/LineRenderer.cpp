@@ -23,11 +23,12 @@ void AddDot(SceneView& view, Vec3 center, float radius, Pixel color) {
     view.flats.AddTriangles(nullptr, vertices, indices);
 }
 
-void AddSegment(SceneView& view, Vec3 from, Vec3 to, float radius, Pixel color) {
-    const Vec3 side = Normalized(glm::cross(to - from, from - view.eye)) * radius;
+void AddSegment(SceneView& view, Vec3 from, Vec3 to, Vec2 radii, Pixel color) {
+    const Vec3 side = Normalized(glm::cross(to - from, from - view.eye));
+    const Vec3 near = side * radii.x, far = side * radii.y;
     view.flats.AddQuad(
         nullptr,
-        {{{from - side, {}, color}, {from + side, {}, color}, {to + side, {}, color}, {to - side, {}, color}}});
+        {{{from - near, {}, color}, {from + near, {}, color}, {to + far, {}, color}, {to - far, {}, color}}});
 }
 
 }  // namespace
@@ -38,7 +39,13 @@ void LineRenderer::Describe(Fields<LineRenderer>& fields) {
     fields.Inherit<Renderer>()
         .Field("positions", &LineRenderer::m_positions)
         .Field("width", &LineRenderer::m_width)
+        .Field("widthCurve", &LineRenderer::m_widthCurve)
         .Field("worldSpace", &LineRenderer::m_worldSpace);
+}
+
+float LineRenderer::RadiusAt(size_t index) const {
+    if (m_widthCurve.Keys().empty()) return m_width / 2;
+    return m_widthCurve.Evaluate(static_cast<float>(index) / static_cast<float>(m_positions.size() - 1)) / 2;
 }
 
 void LineRenderer::AddTo(SceneView& view) const {
@@ -48,9 +55,9 @@ void LineRenderer::AddTo(SceneView& view) const {
     Vec3 previous{0};
     for (size_t i = 0; i < m_positions.size(); ++i) {
         const Vec3 point = m_worldSpace ? m_positions[i] : Object().TransformPoint(m_positions[i]);
-        if (i > 0) AddSegment(view, previous, point, m_width / 2, pixel);
+        if (i > 0) AddSegment(view, previous, point, {RadiusAt(i - 1), RadiusAt(i)}, pixel);
         // On a see-through line the dots would show as darker spots.
-        if (color.a >= 1) AddDot(view, point, m_width / 2, pixel);
+        if (color.a >= 1) AddDot(view, point, RadiusAt(i), pixel);
         previous = point;
     }
 }

@@ -17,12 +17,17 @@ public:
     const std::vector<Vec3>& Positions() const { return m_positions; }
     void SetPositions(std::vector<Vec3> positions) { m_positions = std::move(positions); }
     void SetWidth(float width) { m_width = width; }
+    /// The width from the first point (0) to the last (1). An empty curve leaves it even.
+    void SetWidthCurve(Curve curve) { m_widthCurve = std::move(curve); }
 
     void AddTo(SceneView& view) const override;
 
 private:
+    float RadiusAt(size_t index) const;
+
     std::vector<Vec3> m_positions;
     float m_width = 0.08f;
+    Curve m_widthCurve;
     bool m_worldSpace = true;
 };
 
