@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+/// Display names for computer opponents, handed out in turn from two tables that share one place in line.
+namespace RandomAINameManager {
+
+/// A seed above 0 reseeds the shared generator first.
+void ShuffleList(int newSeed);
+std::string GetRandomName();
+std::string GetRandomNameRestricted();
+
+}  // namespace RandomAINameManager
