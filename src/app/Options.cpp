@@ -8,6 +8,13 @@
 #include "platform/config/Configuration.h"
 #include "platform/storage/DataFolder.h"
 
+namespace {
+
+constexpr int SMALLEST_SIDE = 120;
+constexpr int LARGEST_SIDE = 8192;
+
+}  // namespace
+
 std::variant<Options, int> Options::Parse(std::span<const char* const> arguments, std::ostream& out,
                                           std::ostream& errors) {
     using namespace Platform;
@@ -23,6 +30,12 @@ std::variant<Options, int> Options::Parse(std::span<const char* const> arguments
         parser.add_option("--config", configurationFile, "Addresses and keys of outside services")
             ->type_name("FILE")
             ->capture_default_str();
+    std::vector<int> size;
+    parser.add_option("--size", size, "The window's size in pixels, such as 540x960")
+        ->type_name("WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(SMALLEST_SIDE, LARGEST_SIDE));
     try {
         parser.parse(static_cast<int>(arguments.size()), arguments.data());
     } catch (const CLI::ParseError& error) {
@@ -33,5 +46,6 @@ std::variant<Options, int> Options::Parse(std::span<const char* const> arguments
     if (std::error_code ignored; named->count() > 0 || std::filesystem::exists(configurationFile, ignored)) {
         options.configurationFile = configurationFile;
     }
+    if (!size.empty()) options.windowSize = {size[0], size[1]};
     return options;
 }

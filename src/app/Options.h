@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -18,4 +19,5 @@ struct Options {
     std::filesystem::path dataFolder;
     /// None when none was named and the default one does not exist.
     std::optional<std::filesystem::path> configurationFile;
+    std::optional<glm::ivec2> windowSize;
 };

@@ -50,7 +50,7 @@ void Play(const Options& options) {
     // The window outlives the app, whose textures and meshes live in it, but is not opened if the app cannot start.
     std::optional<Engine::Window> window;
     App app(std::move(environment));
-    window.emplace(Engine::WindowOptions{.title = std::string(Platform::AppInfo::NAME)});
+    window.emplace(Engine::WindowOptions{.title = std::string(Platform::AppInfo::NAME), .size = options.windowSize});
     window->Attach();
     Engine::AudioOutput::OpenDevice();
 
