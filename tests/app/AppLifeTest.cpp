@@ -75,10 +75,9 @@ TEST_F(AppLife, TheBackendInsideAnswersOnTheNextFrameAndAFailingCallbackLosesNoA
 }
 
 TEST(CommandLine, AnswersOrNamesWhatIsWrong) {
-    const std::tuple<const char*, int, const char*> cases[] = {{"--help", 0, "--data-dir"},
-                                                               {"--version", 0, "Trackmire 1."},
-                                                               {"--fast", 2, "--fast"},
-                                                               {"--size=540", 2, "--size"}, {"--size=0x960", 2, "--size"}, {"--config", 2, "--config"}};
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"--help", 0, "--data-dir"}, {"--version", 0, "Trackmire 1."}, {"--fast", 2, "--fast"},
+        {"--size=540", 2, "--size"}, {"--size=0x960", 2, "--size"},    {"--config", 2, "--config"}};
     for (const auto& [argument, status, text] : cases) {
         std::ostringstream printed;
         EXPECT_EQ(std::get<int>(Options::Parse(std::array{"trackmire", argument}, printed, printed)), status);

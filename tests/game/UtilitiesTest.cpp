@@ -26,9 +26,9 @@ TEST_F(Utilities, ASwipeMustBeFarFastAndOffTheDiagonal) {
         "onSwipeLeft": {"call": "PropagateEvent", "argument": "left"}, "onSwipeUp": {"call": "Note", "argument": "up"},
         "onSwipeRight": {"call": "Note", "argument": "right"}, "onSwipeDown": {"call": "Note", "argument": "down"}}}})")
                           .GetComponent<Notebook>();
-    const std::tuple<Vec2, int, const char*> cases[] = {{{-100, 0}, 3, "left"}, {{-100, 0}, 6, ""},    {{50, 0}, 1, ""},
-                                                        {{87, 50}, 1, "right"}, {{64, 77}, 1, "up"},   {{0, -99}, 1, "down"},
-                                                        {{90, 90}, 1, ""}};
+    const std::tuple<Vec2, int, const char*> cases[] = {
+        {{-100, 0}, 3, "left"}, {{-100, 0}, 6, ""},    {{50, 0}, 1, ""}, {{87, 50}, 1, "right"},
+        {{64, 77}, 1, "up"},    {{0, -99}, 1, "down"}, {{90, 90}, 1, ""}};
     for (const auto& [delta, frames, expected] : cases) {
         Engine::Input::Get().QueuePress({200, 200});
         Step(frames);
@@ -77,7 +77,8 @@ TEST_F(Utilities, EachAnimatorLayerReportsItsLastRequestOnce) {
                         .GetComponent<AnimatorHelper>();
     std::string finished;
     for (const char* state : {"Walk", "Run", "Unlisted"}) helper.Play(state, [&, state] { finished += state; });
-    helper.Play("Wave", [&] { finished += "Wave"; }, 0, false, 0, 1);
+    helper.Play(
+        "Wave", [&] { finished += "Wave"; }, 0, false, 0, 1);
     RunFor(3s);
     EXPECT_EQ(finished, "WaveRun");
     EXPECT_EQ(helper.GetCurrentStateName(0) + helper.GetCurrentStateName(1), "RunWave");

@@ -16,7 +16,10 @@ using Engine::SceneObject;
 using testing::ElementsAre;
 
 struct Tallies : Testing::AppTest, Engine::Tracked {
-    Tallies() { Start(); }
+    Tallies() {
+        StayInFirstScene();
+        Start();
+    }
 
     static std::string Shown(const SceneObject& object) { return object.GetComponent<Engine::Text>()->GetText(); }
 

@@ -91,6 +91,14 @@ void AppTest::StartToMainScene() {
     ASSERT_TRUE(RunUntil([] { return Engine::Scenes::Get().IsLoaded("MainScene"); })) << "the splash never ended";
 }
 
+void AppTest::StayInFirstScene() {
+    BeforeEveryStart([] {
+        Engine::Assets::Get().Define("BootWithSplash", *Engine::Assets::Get().Document("Scenes/Boot"));
+        Define("Scenes/Boot", R"({"template": "BootWithSplash",
+                                  "overrides": {"Bootstrap": {"components": {"SplashScreenInterface": null}}}})");
+    });
+}
+
 void AppTest::Quit() {
     m_app->Quit();
     Kill();

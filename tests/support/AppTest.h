@@ -28,6 +28,8 @@ protected:
     void Start();
     /// Starts the app and lets time pass until the splash has given way to the main scene.
     void StartToMainScene();
+    /// From the next start on there is no splash, so the services run and the first scene stays.
+    void StayInFirstScene();
     /// Starts the platform's services and an empty scene, for a test that makes the objects it needs.
     void StartWithoutScene();
     /// As closing the window does: a pause, then the quit.

@@ -27,8 +27,7 @@ void AddSegment(SceneView& view, Vec3 from, Vec3 to, Vec2 radii, Pixel color) {
     const Vec3 side = Normalized(glm::cross(to - from, from - view.eye));
     const Vec3 near = side * radii.x, far = side * radii.y;
     view.flats.AddQuad(
-        nullptr,
-        {{{from - near, {}, color}, {from + near, {}, color}, {to + far, {}, color}, {to - far, {}, color}}});
+        nullptr, {{{from - near, {}, color}, {from + near, {}, color}, {to + far, {}, color}, {to - far, {}, color}}});
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ bool CollisionHelper::DoesIntersectWithOtherSpawnedObjects(
         if (!object || object.Get() == &target) return false;
         const Vec3 apart = object->Position() - target.Position();
         const auto* other = object->template GetComponent<Collider>();
-        return other && glm::dot(apart, apart) < distance * distance && Engine::Physics::ComputePenetration(*own, *other);
+        return other && glm::dot(apart, apart) < distance * distance &&
+               Engine::Physics::ComputePenetration(*own, *other);
     });
 }

@@ -33,7 +33,8 @@ namespace ListExtensions {
 /// Draws from the shared generator, so a seed makes the order repeatable.
 template <class T>
 void Shuffle(std::vector<T>& list) {
-    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[Engine::Random::Range(0, i + 1)], list[i]);
+    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i)
+        std::swap(list[Engine::Random::Range(0, i + 1)], list[i]);
 }
 
 }  // namespace ListExtensions

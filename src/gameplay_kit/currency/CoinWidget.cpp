@@ -9,7 +9,8 @@ namespace TQGameplay {
 REGISTER_COMPONENT(CoinWidget);
 
 void CoinWidget::Describe(Engine::Fields<CoinWidget>& fields) {
-    fields.Inherit<CountingWidget>().Field("currentMoney", &CoinWidget::m_currentMoney)
+    fields.Inherit<CountingWidget>()
+        .Field("currentMoney", &CoinWidget::m_currentMoney)
         .Field("currencyPrefix", &CoinWidget::m_currencyPrefix)
         .Field("currencySuffix", &CoinWidget::m_currencySuffix)
         .Field("localised", &CoinWidget::m_localised);

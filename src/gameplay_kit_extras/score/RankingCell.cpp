@@ -10,7 +10,23 @@ namespace TQGameplay {
 REGISTER_COMPONENT(RankingCell);
 
 void RankingCell::Describe(Engine::Fields<RankingCell>& fields) {
-    fields.Field("pointsFormat", &RankingCell::m_pointsFormat).Field("background", &RankingCell::m_background).Field("icon", &RankingCell::m_icon).Field("nameText", &RankingCell::m_nameText).Field("pointsText", &RankingCell::m_pointsText).Field("positionText", &RankingCell::m_positionText).Field("fontSizeChangePerPosition", &RankingCell::m_fontSizeChangePerPosition).Field("colorLocalPlayerDifferent", &RankingCell::m_colorLocalPlayerDifferent).Field("otherBackgroundColor", &RankingCell::m_otherBackgroundColor).Field("playeBackgroundrColor", &RankingCell::m_playeBackgroundrColor).Field("otherTextColor", &RankingCell::m_otherTextColor).Field("playerTextColor", &RankingCell::m_playerTextColor).Field("colorWinningPositions", &RankingCell::m_colorWinningPositions).Field("firstColor", &RankingCell::m_firstColor).Field("secondColor", &RankingCell::m_secondColor).Field("thirdColor", &RankingCell::m_thirdColor).Field("normalColor", &RankingCell::m_normalColor);
+    fields.Field("pointsFormat", &RankingCell::m_pointsFormat)
+        .Field("background", &RankingCell::m_background)
+        .Field("icon", &RankingCell::m_icon)
+        .Field("nameText", &RankingCell::m_nameText)
+        .Field("pointsText", &RankingCell::m_pointsText)
+        .Field("positionText", &RankingCell::m_positionText)
+        .Field("fontSizeChangePerPosition", &RankingCell::m_fontSizeChangePerPosition)
+        .Field("colorLocalPlayerDifferent", &RankingCell::m_colorLocalPlayerDifferent)
+        .Field("otherBackgroundColor", &RankingCell::m_otherBackgroundColor)
+        .Field("playeBackgroundrColor", &RankingCell::m_playeBackgroundrColor)
+        .Field("otherTextColor", &RankingCell::m_otherTextColor)
+        .Field("playerTextColor", &RankingCell::m_playerTextColor)
+        .Field("colorWinningPositions", &RankingCell::m_colorWinningPositions)
+        .Field("firstColor", &RankingCell::m_firstColor)
+        .Field("secondColor", &RankingCell::m_secondColor)
+        .Field("thirdColor", &RankingCell::m_thirdColor)
+        .Field("normalColor", &RankingCell::m_normalColor);
 }
 
 void RankingCell::Init(const RankedPlayer& player, int position) {

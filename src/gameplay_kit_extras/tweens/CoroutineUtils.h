@@ -33,7 +33,8 @@ Routine Delay(float delay, Action finished);
 Routine DelayRealTime(float delay, Action finished);
 
 // These three end exactly on their target.
-Routine MoveTo(ObjectHandle object, Vec3 origin, Vec3 target, float duration, Easing curve, Action finished, bool clamp);
+Routine MoveTo(ObjectHandle object, Vec3 origin, Vec3 target, float duration, Easing curve, Action finished,
+               bool clamp);
 Routine MoveToLocal(ObjectHandle object, Vec3 origin, Vec3 target, float duration, Easing curve, Action finished,
                     bool clamp);
 Routine ScaleTo(ObjectHandle object, Vec3 start, Vec3 end, float duration, Easing curve, Action finished, bool clamp);
