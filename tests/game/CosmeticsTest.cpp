@@ -8,8 +8,8 @@
 #include "game/screens/gems/GemManager.h"
 #include "game/stage/gunmen/Gunman.h"
 #include "gameplay_kit/currency/SimpleBank.h"
-#include "support/StageTest.h"
 #include "support/Screenshot.h"
+#include "support/StageTest.h"
 
 namespace {
 
@@ -40,8 +40,9 @@ struct HeldVideos final : TQCore::AdsAccess {
 class CosmeticsTest : public Testing::StageTest {
 protected:
     void BeforeFirstScene() override {
- StageTest::BeforeFirstScene();
- TQCore::Vodevudu::InitialiseAdsVodevudu(m_videos); }
+        StageTest::BeforeFirstScene();
+        TQCore::Vodevudu::InitialiseAdsVodevudu(m_videos);
+    }
 
     /// Starts on a catalogue of four, with `settings` laid over it.
     void StartWith(int gems, std::string_view settings = "{}") {
@@ -217,7 +218,8 @@ TEST_F(CosmeticsTest, TheSwapButtonAppearsWithASecondEffectAndStepsBackwards) {
     Spawn(R"({"template": "Prefabs/Screens/Parts/SwapCosmeticsButton"})", Engine::Scenes::Get().Find("ScreenCanvas"));
     RunFor(1s);
     EXPECT_FALSE(IsShowing("SwapButton"));
-    for (const char* id : {"Withdrawn", "Money", "Cards"}) Cosmetics().CosmeticManager().UnlockItemWithClientID(id, true);
+    for (const char* id : {"Withdrawn", "Money", "Cards"})
+        Cosmetics().CosmeticManager().UnlockItemWithClientID(id, true);
     RunFor(1s);
     EXPECT_EQ(TextOf("Owned"), "4/4");
 

@@ -2,8 +2,8 @@
 #include "core/facade/access/HapticsAccess.h"
 #include "core/facade/access/ServerAccess.h"
 #include "game/screens/settings/PopUpSettings.h"
-#include "support/StageTest.h"
 #include "support/Screenshot.h"
+#include "support/StageTest.h"
 
 namespace {
 
