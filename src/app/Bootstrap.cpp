@@ -18,6 +18,7 @@
 #include "core/splash/SplashScreenInterface.h"
 #include "core/stats/UseStatsManager.h"
 #include "core/web/WebResourcesManager.h"
+#include "crosspromotion/ads/XPromoManager.h"
 #include "engine/scene/assets/Assets.h"
 #include "engine/scene/loop/Input.h"
 #include "engine/ui/Canvas.h"
@@ -179,8 +180,10 @@ void Bootstrap::StartSplash() {
 }
 
 void Bootstrap::StartAds() {
+    const auto promotions = std::make_shared<TQXPromo::XPromoAds::XPromoManager>(m_server.get());
+    Engine::Provide(promotions);
     m_ads = &CreateKept<TQAds::Ads::AdsManager>(TQAds::Ads::AdsManager::OBJECT_NAME);
-    m_ads->Initialise(m_adsInterface.Get(), m_adsInterface.Get(), nullptr);
+    m_ads->Initialise(m_adsInterface.Get(), m_adsInterface.Get(), promotions);
     Vodevudu::InitialiseAdsVodevudu(m_ads->CreateAccess());
 }
 

@@ -84,6 +84,7 @@ private:
     Frame m_frame;
     bool m_painted = false;
     bool m_loadFailed = false;
+    bool m_loaded = false;
 };
 
 WpePage::WpePage(const Options& options) : m_messageSchemes(options.messageSchemes) {
@@ -237,6 +238,7 @@ gboolean WpePage::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
 void WpePage::OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, WpePage* page) {
     // A load that fails is reported as finished too.
     if (event != WEBKIT_LOAD_FINISHED || std::exchange(page->m_loadFailed, false)) return;
+    page->m_loaded = true;
     WebKitWebResource* resource = webkit_web_view_get_main_resource(view);
     WebKitURIResponse* response = resource ? webkit_web_resource_get_response(resource) : nullptr;
     const char* address = webkit_web_view_get_uri(view);
@@ -260,7 +262,8 @@ void WpePage::OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, Wp
 }
 
 void WpePage::OnResponsiveChanged(WebKitWebView* view, GParamSpec*, WpePage* page) {
-    if (!webkit_web_view_get_is_web_process_responsive(view)) page->Fail("it no longer responds");
+    // A cold start can look like a hang.
+    if (page->m_loaded && !webkit_web_view_get_is_web_process_responsive(view)) page->Fail("it no longer responds");
 }
 
 }  // namespace

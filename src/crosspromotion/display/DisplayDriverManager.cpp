@@ -1,0 +1,54 @@
+#include "crosspromotion/display/DisplayDriverManager.h"
+
+#include "crosspromotion/html/XPromoHTMLState.h"
+#include "crosspromotion/stages/XPromoImageState.h"
+#include "crosspromotion/stages/XPromoVideoState.h"
+#include "engine/webview/WebView.h"
+#include "platform/diagnostics/Log.h"
+
+namespace TQXPromo::UI {
+namespace {
+
+using namespace TQServer::Requests::XPromoCreativeExtensions;
+using XPromoAds::XPromoCreative;
+
+std::optional<std::string> WhyUnshowable(AssetType type) {
+    if (type == AssetType::GIF) return "GIF files are not supported";
+    if (type == AssetType::HTML5) return Engine::WebView::Obstacle();
+    return std::nullopt;
+}
+
+std::shared_ptr<XPromoState> MakeState(const XPromoCreative::Stage& stage, const std::string& clickUrl) {
+    const AssetType type = GetAssetType(stage);
+    const StageSetup setup{.url = stage.url,
+                           .skipButtonTimer = GetTimerValue(stage, TimerType::SKIP),
+                           .closeButtonTimer = GetTimerValue(stage, TimerType::CLOSE),
+                           .duration = GetTimerValue(stage, TimerType::DURATION),
+                           .hasCTA = type == AssetType::HTML5,
+                           .clickUrl = clickUrl};
+    if (type == AssetType::HTML5) return std::make_shared<XPromoHTMLState>(setup);
+    if (type == AssetType::MP4) return std::make_shared<XPromoVideoState>(setup);
+    return std::make_shared<XPromoImageState>(setup);
+}
+
+}  // namespace
+
+void DisplayDriverManager::InitializeCrossPromo(XPromoAds::AdPtr ad, const LoadFailed& xPromoFailed) {
+    m_creativeID = ad->Creative().objectID;
+    m_stateList.clear();
+    for (const XPromoCreative::Stage& stage : ad->Creative().stages) {
+        if (const auto reason = WhyUnshowable(GetAssetType(stage))) {
+            Platform::Log::Warning("The promotion \"{}\" cannot be shown: {}", ad->Creative().name, *reason);
+            return xPromoFailed(ad);
+        }
+        m_stateList.push_back(MakeState(stage, ad->Campaign()->clickUrl));
+    }
+}
+
+void DisplayDriverManager::DisplayCrossPromo(std::string adUniqueId, DisplayCallbacks callbacks) {
+    m_stateMachine = std::make_shared<XPromoStateMachineManager>(m_creativeID, std::move(adUniqueId),
+                                                                 std::move(m_stateList), std::move(callbacks));
+    m_stateMachine->Start();
+}
+
+}  // namespace TQXPromo::UI
