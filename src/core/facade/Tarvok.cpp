@@ -8,6 +8,7 @@
 #include "core/facade/access/RatingAccess.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/scene/lifetime/TypeName.h"
+#include "platform/data/Saturating.h"
 #include "services/analytics/events/AdSchemas.h"
 
 using TQAds::Ads::VideoResult;
@@ -78,7 +79,7 @@ std::string Tarvok::GetLocalisedText(Key key) {
 }
 
 int Tarvok::IncrementAndSetInt(Key key, Key subKey, int increment) {
-    const int sum = GetInt(key, 0, subKey) + increment;
+    const int sum = Platform::SaturatingAdd(GetInt(key, 0, subKey), increment);
     SetInt(key, sum, subKey);
     return sum;
 }

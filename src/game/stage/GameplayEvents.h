@@ -2,6 +2,7 @@
 
 #include "engine/scene/lifetime/AppState.h"
 #include "engine/scene/lifetime/Event.h"
+#include "gameplay_kit/GameFlowEvents.h"
 
 /// How the pieces of a stage and the screens tell each other what has happened.
 struct GameplayEvents : Engine::AppState<GameplayEvents> {
@@ -41,8 +42,8 @@ struct GameplayEvents : Engine::AppState<GameplayEvents> {
     Engine::Event<> StageComplete;
     Engine::Event<> GameOver;
     Engine::Event<> RestartedGame;
-    /// The player has left the start screen.
-    Engine::Event<> GameStarted;
+    /// The player has left the start screen. The kit hears it too.
+    Engine::Event<>& GameStarted = TQGameplay::GameFlowEvents::Get().GameStarted;
 
     static void SendShootEvent() { Get().ShootEvent.Raise(); }
     static void SendResetLevelEvent() { Get().ResetLevelEvent.Raise(); }

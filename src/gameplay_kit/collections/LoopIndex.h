@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace TQGameplay {
 
@@ -9,6 +11,13 @@ namespace TQGameplay {
 constexpr int LoopIndex(int index, int count, int repeatLast) {
     const int step = std::max(repeatLast, 1);
     return std::max(index < count ? index : count - step + (index - count) % step, 0);
+}
+
+/// The entry at that place; none for an empty list.
+template <class T>
+std::optional<T> LoopEntry(const std::vector<T>& list, int index, int repeatLast) {
+    if (list.empty()) return std::nullopt;
+    return list[static_cast<size_t>(LoopIndex(index, static_cast<int>(list.size()), repeatLast))];
 }
 
 }  // namespace TQGameplay
