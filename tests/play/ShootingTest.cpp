@@ -112,6 +112,7 @@ TEST_F(Shooting, TheFallenComeToRestOnTheFloorTheSameWayEveryTime) {
     std::vector<Vec3> restingPlaces;
     for (int run = 0; run < 2; ++run) {
         StartStage("Trial");
+        RunFor(3s);  // until the services of a fresh install have drawn their random ids
         Engine::Random::Seed(1);
         Fire();
         RunFor(0.1s);

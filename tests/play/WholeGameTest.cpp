@@ -7,18 +7,15 @@
 
 namespace {
 
-using TQAds::Ads::VideoResult;
-
 struct WindowShape {
     const char* name;
     int width, height;
 };
 
-/// The shipped stages and settings, by pointer alone.
+/// The shipped stages, settings and ads, by pointer alone.
 class WholeGame : public Testing::ScreensTest, public ::testing::WithParamInterface<WindowShape> {
 protected:
     void BeforeFirstScene() override {
-        ScreensTest::BeforeFirstScene();
         Engine::Screen::Get().width = GetParam().width;
         Engine::Screen::Get().height = GetParam().height;
     }
@@ -98,7 +95,9 @@ TEST_P(WholeGame, AFreshInstallIsPlayedThroughTwoWorlds) {
 
     Look("world-won-offer", 4s);
     Press("ClaimButton");
-    m_ads->EndVideo(VideoResult::Finished);
+    AwaitShowing("SampleAd");
+    ASSERT_TRUE(RunUntil([] { return !IsShowing("SampleAd"); }));
+    RunFor(0.5s);
     const int earned = 80 + 5 * 10 + 5 * 50;
     EXPECT_EQ(Gems(), earned);
     LeaveLevelCompleteScreen();
