@@ -49,4 +49,32 @@ TEST_F(SavedValues, ReadOlderFormsAndLeaveAnUnreadableBucketAlone) {
     EXPECT_EQ(Store().GetString("BUCKET_GAMEPLAYSUBMODULE"), R"({"compressed":true, "data":"!"})");
 }
 
+TEST_F(SavedValues, AValueOfAnotherTypeGivesTheDefault) {
+    Start();
+    Core().SetString("GEMS", "2.5");
+    EXPECT_EQ(Core().GetInt("GEMS", 9), 9);
+    EXPECT_EQ(Core().GetFloat("GEMS", 9), 2.5f);
+    EXPECT_EQ(Core().GetLong("GEMS", 9), 0);
+    EXPECT_THAT(Core().GetList<int>("GEMS"), testing::IsEmpty());
+
+    Core().SetInt("GEMS", 4);
+    EXPECT_EQ(Core().GetString("GEMS", "none"), "none");
+    EXPECT_EQ(Core().GetLong("GEMS", 9), 9);
+
+    Core().SetString("GEMS", R"({"key":["a","b"],"value":[1]})");
+    EXPECT_THAT((Core().GetDictionary<std::string, int>("GEMS")), testing::ElementsAre(testing::Pair("a", 1)));
+}
+
+TEST_F(SavedValues, ACrashKeepsWhatWasSavedAtTheLastPause) {
+    Start();
+    Core().SetInt("GEMS", 1);
+    Core().DeleteKey("GEMS", "_absent");
+    Pause();
+    Resume();
+    Core().DeleteKey("GEMS");
+    Kill();
+    Start();
+    EXPECT_EQ(Core().GetInt("GEMS", 0), 1);
+}
+
 }  // namespace

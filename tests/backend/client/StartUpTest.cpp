@@ -9,8 +9,10 @@
 #include "platform/data/Gzip.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/ProtectedStorage.h"
+#include "settings/GameSettingsEvents.h"
 #include "support/AppTest.h"
 #include "support/BackendProcess.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ using namespace testing;
 using namespace GameRequests;
 using Platform::HttpRequest;
 using TQCore::Vodevudu;
+using TQGameSettings::GameSettings::GameSettingsEvents;
 using TQServer::Events::ServerEvents;
 using Scenes = std::vector<std::string>;
 
@@ -45,6 +48,7 @@ protected:
     void BeforeFirstScene() override {
         m_requests.clear();
         m_created = m_fetched = 0;
+        GameSettingsEvents::Get().GameSettingsUpdated.Add(this, [this] { m_settingsReceived = true; });
         ServerEvents::Get().NewPlayer.Add(this, [this](const auto&) { m_created += !SigningKey().empty(); });
         ServerEvents::Get().GotPlayer.Add(this, [this](const auto& player) { m_fetched += player != nullptr; });
     }
@@ -70,6 +74,7 @@ protected:
 
     int m_created = 0;
     int m_fetched = 0;
+    bool m_settingsReceived = false;
 };
 
 TEST_F(StartUpTest, WithNoBackendTheShippedCatalogueIsThereAtOnce) {
@@ -93,6 +98,7 @@ TEST_F(StartUpTest, FirstLaterAndOfflineStartsOverTls) {
     ASSERT_TRUE(RunUntil([&] { return first.deliveries.size() == 2; }));
     const Scenes served = first.deliveries.back();
     EXPECT_THAT(served, AllOf(Not(IsEmpty()), Not(Contains("shipped"))));
+    EXPECT_TRUE(RunUntil([this] { return m_settingsReceived; }));
 
     Restart();
     ASSERT_TRUE(RunUntil([this] { return m_fetched > 0; }));
@@ -140,6 +146,23 @@ TEST_F(StartUpTest, AnIncompleteCreationAnswerStoresNothingAndTheNextStartTriesA
     EXPECT_THAT(m_log.Text(), HasSubstr("NewPlayerError code: -1"));
     Restart();
     EXPECT_TRUE(RunUntil([this] { return m_created == 1; }));
+}
+
+TEST_F(StartUpTest, AnOutdatedVersionIsAskedToUpgradeAndCannotGoOn) {
+    m_intercept = [](const HttpRequest&, const Platform::HttpCallback& answer) {
+        answer({.status = 426});
+        return true;
+    };
+    StartToMainScene();
+    RunFor(1s);
+    EXPECT_EQ(TextOf("PopupForceUpgrade/Title"), "Time to update!");
+    Testing::Snapshot("force_upgrade");
+
+    PressBack();
+    Press("PopupForceUpgrade/OkButton");
+    RunFor(1s);
+    EXPECT_THAT(m_openedUrls, ElementsAre("https://store.example.org/org.example.trackmire"));
+    EXPECT_TRUE(IsShowing("PopupForceUpgrade/Panel"));
 }
 
 TEST_F(StartUpTest, AKeyInThePreferencesMovesToProtectedStorage) {

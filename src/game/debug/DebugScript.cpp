@@ -1,0 +1,23 @@
+#include "game/debug/DebugScript.h"
+
+#include "core/utils/ParseNumber.h"
+#include "platform/diagnostics/Log.h"
+
+using TQCore::Utils::ParseNumber;
+
+REGISTER_COMPONENT(DebugScript);
+
+void DebugScript::Describe(Engine::Fields<DebugScript>& fields) {
+    fields.Operation("OnSensitivityEdited", &DebugScript::OnSensitivityEdited)
+        .Operation("OnSnapEdited", &DebugScript::OnSnapEdited);
+}
+
+void DebugScript::OnSensitivityEdited(const std::string& text) {
+    if (const auto hundreds = ParseNumber<float>(text)) Values::Get().Sensitivity = *hundreds * 100;
+    Platform::Log::Info("Sensitivity: {}", Values::Get().Sensitivity);
+}
+
+void DebugScript::OnSnapEdited(const std::string& text) {
+    const float snap = ParseNumber<float>(text).value_or(0);
+    Values::Get().SnapValue = snap == 0 ? 1 : snap;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+
+/// A debug page for trying out aiming values. Its two text fields call it with what was typed.
+class DebugScript final : public Engine::Component {
+public:
+    struct Values : Engine::AppState<Values> {
+        float Sensitivity = 1200;
+        float SnapValue = 5;
+    };
+
+    static void Describe(Engine::Fields<DebugScript>& fields);
+
+    /// In hundreds. Text that is no number changes nothing.
+    void OnSensitivityEdited(const std::string& text);
+    /// Zero, and text that is no number, give 1.
+    void OnSnapEdited(const std::string& text);
+};

@@ -1,0 +1,6 @@
+#include "engine/Engine.h"
+
+/// Where the game would add debug pages of its own. It has none.
+class ProjectDebugPageCreator final : public Engine::Component {};
+
+REGISTER_COMPONENT(ProjectDebugPageCreator);
