@@ -159,6 +159,7 @@ TEST_F(AnalyticsTest, AProviderThatThrowsDoesNotStopTheNext) {
 }
 
 TEST_F(AnalyticsTest, AFullBatchIsPostedAsObjectsBackToBack) {
+    StayInFirstScene();
     PatchSettings(R"({"firehoseSettings": {"countToSend": 40}})");
     Start();
     LogItem("early");

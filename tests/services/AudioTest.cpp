@@ -63,6 +63,7 @@ TEST_F(AudioTest, AnAdSilencesEverythingUntilItEndsOrFails) {
 }
 
 TEST_F(AudioTest, AnUnforcedPlayYieldsAndAStoppedClipStillCallsBack) {
+    StayInFirstScene();
     Start();
     std::string calls;
     Audio().PlaySFX(Sounds().Ring, 0, true, false, [&] { calls += "first"; });
