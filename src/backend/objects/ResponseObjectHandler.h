@@ -30,6 +30,13 @@ public:
     std::shared_ptr<T> GetHitFromIndex(int idx) const {
         return idx >= 0 && idx < GetNumHits() ? GetHit<T>(m_order[idx]) : nullptr;
     }
+    /// One for each place in the order, so it may hold nulls.
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetHits() const {
+        std::vector<std::shared_ptr<T>> hits;
+        for (const std::string& id : m_order) hits.push_back(GetHit<T>(id));
+        return hits;
+    }
     template <class T = Document>
     std::shared_ptr<T> GetHelperObject(std::string_view id) const {
         return std::dynamic_pointer_cast<T>(Resolve(m_helperObjectIDs, id));
