@@ -4,6 +4,7 @@
 #include "ads/AdsManager.h"
 #include "backend/client/ServerInterface.h"
 #include "backend/client/ServerService.h"
+#include "backend/requests/market/MarketManager.h"
 #include "core/debugging/Debugger.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettingsManager.h"
@@ -95,6 +96,7 @@ void Bootstrap::StartUp() {
     m_core.localPushNotification->Initialise();
     StartSplash();
     StartAds();
+    StartMarket();
     StartRating();
     StartAudio();
     StartHaptics();
@@ -185,6 +187,10 @@ void Bootstrap::StartAds() {
     m_ads = &CreateKept<TQAds::Ads::AdsManager>(TQAds::Ads::AdsManager::OBJECT_NAME);
     m_ads->Initialise(m_adsInterface.Get(), m_adsInterface.Get(), promotions);
     Vodevudu::InitialiseAdsVodevudu(m_ads->CreateAccess());
+}
+
+void Bootstrap::StartMarket() {
+    Engine::Provide(std::make_shared<TQMarket::Market::MarketManager>()).Initialise();
 }
 
 void Bootstrap::StartRating() {

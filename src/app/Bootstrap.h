@@ -49,6 +49,7 @@ private:
     static void StartLocalisation();
     void StartSplash();
     void StartAds();
+    static void StartMarket();
     void StartRating();
     void StartAudio();
     static void StartHaptics();

@@ -112,6 +112,34 @@ TEST_F(BackendTest, EverySignedEndpointAnswersItsPlayerAndNobodyElse) {
     for (const char* method : {"GET", "PUT"}) ExpectRefusal(m_backend.Handle(Signed(other, method, own)), 403);
 }
 
+TEST_F(BackendTest, AppliesEachJournalIndexOnceAndABatchWholeOrNotAtAll) {
+    const auto upload = [&](std::vector<std::pair<int, int>> amountByIndex, const char* lastType = "bank") {
+        JsonList queue;
+        for (const auto& [index, amount] : amountByIndex) {
+            queue.emplace_back(JsonTable{{"mutation_index", index},
+                                         {"object_type", index == amountByIndex.back().first ? lastType : "bank"},
+                                         {"parameters", JsonTable{{"amount", amount}, {"currency_code", "coin"}}}});
+        }
+        const std::string args = WriteJson(JsonTable{{"queue", queue}});
+        return m_backend.Handle(Signed(m_player, "POST", "/partial-online-data", args.c_str()));
+    };
+    const auto confirmed = [&](const HttpResponse& response) {
+        return At(Resources(response), {"hits", "journal_" + m_player.id, "current_mutation_index"});
+    };
+    const auto balances = [&] { return At(Ask("GET", "/bank"), {"hits", "bank_" + m_player.id, "balances"}); };
+
+    EXPECT_EQ(confirmed(upload({{2, 20}, {1, 1}})), Json(2));
+    EXPECT_EQ(confirmed(upload({{2, 20}, {4, 300}, {4, 300}})), Json(4));
+    EXPECT_EQ(confirmed(upload({{1, 1}})), Json(4));
+    ExpectRefusal(upload({{5, 4000}, {6, 1}}, "player"), 400);
+    EXPECT_EQ(balances(), ParseJson(R"({"coin": 321})"));
+
+    EXPECT_EQ(confirmed(upload({{5, INT32_MAX}})), Json(5));
+    EXPECT_EQ(At(balances(), {"coin"}), Json(INT32_MAX));
+    m_player = NewPlayer();
+    EXPECT_EQ(balances(), Json(JsonTable{}));
+}
+
 TEST_F(BackendTest, BadInputGetsAnErrorEnvelope) {
     const std::pair<Incoming, int> cases[] = {
         {{"POST", "/users", "", "{"}, 400},

@@ -73,7 +73,8 @@ Answer ApplyJournal(Call& call) {
     const auto* wanted = Optional<JsonList>(call.arguments, "returned_object_types");
     for (const Record* holdings : {&bank, &inventory}) {
         JsonTable document = call.store.Publish(*holdings);
-        if (wanted && std::ranges::count(*wanted, Json(holdings->type)) > 0) answer.helpers.push_back(std::move(document));
+        if (wanted && std::ranges::count(*wanted, Json(holdings->type)) > 0)
+            answer.helpers.push_back(std::move(document));
     }
     return answer;
 }

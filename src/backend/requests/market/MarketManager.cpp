@@ -15,7 +15,8 @@ int32_t MarketManager::GetBalanceForCurrency(const std::string& currencyCode) {
     return std::max(m_mutationHistoryManager.GetBankMutation(currencyCode), 0);
 }
 
-void MarketManager::DoCurrencyTransaction(const std::string& currencyCode, int32_t amount, const std::string& description) {
+void MarketManager::DoCurrencyTransaction(const std::string& currencyCode, int32_t amount,
+                                          const std::string& description) {
     using Transaction = TQAnalytics::Analytics::CurrencyTransactionSchema;
     m_mutationHistoryManager.DoBankTransaction(currencyCode, amount);
     if (TQCore::AnalyticsAccess* analytics = TQCore::Vodevudu::Analytics()) {

@@ -188,11 +188,13 @@ std::vector<Mutation> MutationHistoryManager::PendingEntries() const {
 }
 
 void MutationHistoryManager::SendPartialOnlineDataSuccessCallback(const TQServer::Server::Response& handler) {
-    // The balances that take the place of the entries reach the disk before the entries leave it.
+    // The new balances reach the disk first and the entries leave it straight after, so a crash loses and doubles
+    // nothing.
     TQCore::Vodevudu::Server()->WriteOutCache();
     const auto confirmed = handler->GetHitFromIndex<TQServer::Requests::MutationHistoryData>(0);
     if (!confirmed) return;
     ClearQueue(confirmed->currentMutationIndex);
+    Store().Save();
     RequestSendToServer(false);
 }
 
