@@ -6,7 +6,7 @@
 #include "backend/requests/market/MarketManager.h"
 #include "backend/requests/market/calls/BankServer.h"
 #include "backend/requests/market/records/Bank.h"
-#include "support/AppTest.h"
+#include "services/ServiceTest.h"
 
 namespace Testing {
 namespace {
@@ -43,7 +43,7 @@ struct Teller : Engine::Tracked, BankServer::IDelegate {
 };
 
 /// The market in the whole app, against the local backend.
-class MarketTest : public AppTest {
+class MarketTest : public ServiceTest {
 protected:
     MarketTest() { Patch("Backend/InventoryItems", CATALOGUE); }
 
@@ -115,13 +115,11 @@ TEST_F(MarketTest, TheCatalogueArrivesWithTheNewPlayerAndIsKeptForOfflineStarts)
 TEST_F(MarketTest, AFreshCatalogueReplacesTheCachedOneAndOnlyAFreshInventoryIsAnnounced) {
     StartAndSettle();
     Patch("Backend/InventoryItems", R"({"hits": []})");
-    struct Listener : Engine::Tracked {
-    } listener;
     Texts heard;
     BeforeEveryStart([&] {
         auto& events = TQMarket::Events::MarketEvents::Get();
-        events.InventoryItemsFetched.Add(&listener, [&] { heard.emplace_back(Crown() ? "crown" : "no crown"); });
-        events.InventoryFetched.Add(&listener, [&] { heard.emplace_back("inventory"); });
+        events.InventoryItemsFetched.Add(this, [&] { heard.emplace_back(Crown() ? "crown" : "no crown"); });
+        events.InventoryFetched.Add(this, [&] { heard.emplace_back("inventory"); });
     });
     StartAndSettle();
     EXPECT_EQ(heard, (Texts{"crown", "no crown", "inventory"}));
@@ -134,6 +132,15 @@ TEST_F(MarketTest, TheBackendListsTheCoin) {
     Settle();
     ASSERT_EQ(teller.currencies.size(), 1u);
     EXPECT_EQ(teller.currencies[0]->code, CURRENCY_COINS);
+}
+
+TEST_F(MarketTest, EveryCurrencyTransactionIsReportedWithItsNewBalance) {
+    StartAndSettle();
+    for (const int32_t amount : {30, 0, -35}) Market().DoCurrencyTransaction(CURRENCY_COINS, amount, "chest");
+    const auto logged = [&](const char* key) { return Platform::WriteJson(Logged("currency_transaction", key)); };
+    EXPECT_EQ(logged("game_currency_adjustment"), "[30,0,-35]");
+    EXPECT_EQ(logged("game_currency_balance"), "[30,30,0]");
+    EXPECT_EQ(logged("game_currency_context"), R"(["chest","chest","chest"])");
 }
 
 TEST_F(MarketTest, OfflineChangesCountAtOnceAndReachTheBackendAfterARestart) {
