@@ -20,6 +20,8 @@
 #include "core/stats/UseStatsManager.h"
 #include "core/web/WebResourcesManager.h"
 #include "crosspromotion/ads/XPromoManager.h"
+#include "crosspromotion/locations/CrossPromotionManager.h"
+#include "crosspromotion/widgets/CrossPromotionInterface.h"
 #include "engine/scene/assets/Assets.h"
 #include "engine/scene/loop/Input.h"
 #include "engine/ui/Canvas.h"
@@ -70,6 +72,7 @@ void Bootstrap::Describe(Engine::Fields<Bootstrap>& fields) {
     fields.Field("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
     fields.Field("gdprInterface", &Bootstrap::m_gdprInterface);
     fields.Field("adsInterface", &Bootstrap::m_adsInterface);
+    fields.Field("crossPromotionInterface", &Bootstrap::m_crossPromotionInterface);
     fields.Field("audioInterface", &Bootstrap::m_audioInterface);
     fields.Field("ratingInterface", &Bootstrap::m_ratingInterface);
     fields.Field("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
@@ -96,6 +99,7 @@ void Bootstrap::StartUp() {
     m_core.localPushNotification->Initialise();
     StartSplash();
     StartAds();
+    StartCrossPromotion();
     StartMarket();
     StartRating();
     StartAudio();
@@ -187,6 +191,14 @@ void Bootstrap::StartAds() {
     m_ads = &CreateKept<TQAds::Ads::AdsManager>(TQAds::Ads::AdsManager::OBJECT_NAME);
     m_ads->Initialise(m_adsInterface.Get(), m_adsInterface.Get(), promotions);
     Vodevudu::InitialiseAdsVodevudu(m_ads->CreateAccess());
+}
+
+void Bootstrap::StartCrossPromotion() {
+    const auto manager = std::make_shared<TQCrossPromotion::CrossPromotion::CrossPromotionManager>();
+    manager->Initialise();
+    const auto display = std::make_shared<TQCrossPromotion::CrossPromotion::CrossPromotionDisplay>();
+    display->Initialise(m_crossPromotionInterface.Get(), manager);
+    Vodevudu::InitialiseCrossPromotionVodevudu(display);
 }
 
 void Bootstrap::StartMarket() {

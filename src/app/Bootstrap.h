@@ -16,6 +16,7 @@ namespace TQAttribution::Attribution { class AttributionManager; }
 namespace TQAudio::Interface { class AudioInterface; }
 namespace TQCore::Input { class CoreInputInterface; }
 namespace TQCore::Interface { class CoreUIInterface; }
+namespace TQCrossPromotion::Interface { class CrossPromotionInterface; }
 namespace TQGDPR::GDPR { class GDPRInterface; class GDPRManager; }
 namespace TQGameCore { class GameCoreInterface; }
 namespace TQGameSettings::GameSettings { class GameSettingsManager; }
@@ -49,6 +50,7 @@ private:
     static void StartLocalisation();
     void StartSplash();
     void StartAds();
+    void StartCrossPromotion();
     static void StartMarket();
     void StartRating();
     void StartAudio();
@@ -62,6 +64,7 @@ private:
     Engine::Handle<TQGameSettings::Interface::GameSettingsInterface> m_gameSettingsInterface;
     Engine::Handle<TQGDPR::GDPR::GDPRInterface> m_gdprInterface;
     Engine::Handle<TQAds::Ads::AdsInterface> m_adsInterface;
+    Engine::Handle<TQCrossPromotion::Interface::CrossPromotionInterface> m_crossPromotionInterface;
     Engine::Handle<TQAudio::Interface::AudioInterface> m_audioInterface;
     Engine::Handle<TQRating::Interface::RatingInterface> m_ratingInterface;
     std::vector<Engine::Handle<Engine::SceneObject>> m_sceneExecutionOrder;

@@ -2,6 +2,8 @@
 
 #include "backend/objects/ServerObjectFactory.h"
 #include "backend/requests/consent/GDPRConsentRecord.h"
+#include "backend/requests/crosspromotion/CrossPromotionAd.h"
+#include "backend/requests/crosspromotion/CrossPromotionLocationInfo.h"
 #include "backend/requests/market/records/Bank.h"
 #include "backend/requests/market/records/Currency.h"
 #include "backend/requests/market/records/Inventory.h"
@@ -32,6 +34,8 @@ void RegisterRecordTypes() {
     Factory::RegisterType<ItemRarity>("item_rarity");
     Factory::RegisterType<MutationHistoryData>("mutation_history_data");
     Factory::RegisterType<GDPRConsentRecord>("gdpr_consent_record");
+    Factory::RegisterType<CrossPromotionAd>("cross_promotion_ad");
+    Factory::RegisterType<CrossPromotionLocationInfo>("cross_promotion_location");
     Factory::RegisterType<XPromoStruct>("xpromo_struct");
     Factory::RegisterType<XPromoCreative>("xpromo_creative");
 }

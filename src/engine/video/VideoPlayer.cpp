@@ -15,7 +15,10 @@ constexpr double TIME_TOLERANCE = 1e-4;
 
 }  // namespace
 
-VideoPlayer::VideoPlayer() : m_texture(std::make_shared<Texture>(1, 1)) {}
+VideoPlayer::VideoPlayer() : m_texture(std::make_shared<Texture>(1, 1)) {
+    m_texture->mipmapped = true;
+}
+
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::SetFile(std::filesystem::path file) {
