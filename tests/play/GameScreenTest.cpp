@@ -74,7 +74,6 @@ TEST_F(Playing, ADemandedConnectionHoldsUpTheStartAndTheStage) {
         EXPECT_TRUE(IsShowing(screen));
         EXPECT_FALSE(IsWon());
         SetReachable(true);
-        Press("PopUpCanvas/OkButton");
         RunFor(1s);
         Fire();
         RunFor(0.5s);
