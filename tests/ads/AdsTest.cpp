@@ -15,7 +15,7 @@ AdsTest::AdsTest() {
                        {"secondInterstitialUnitId", SECOND_UNIT},
                        {"rewardedUnitId", VIDEO_UNIT},
                        {"bannerUnitId", BANNER_UNIT}};
-    LeaveOutTheGame();
+    StayInFirstScene();
     PatchSettings(R"({
         "firehoseSettings": {"debugMode": true},
         "xPromoSettings": {"enableXPromo": false},
@@ -38,8 +38,8 @@ void AdsTest::StartAds() {
     m_events.clear();
     m_results.clear();
     m_interstitialAnswers = m_adsStarted = 0;
-    StartToMainScene();
-    RunFor(1s);
+    Start();
+    RunFor(2.5s);
 }
 
 TQAds::Mediation::SampleMediationSdk& AdsTest::Sdk() {

@@ -28,7 +28,7 @@ struct RecordingSdk final : LocalAttributionSdk {
 
 class InstallAttribution : public Testing::ServiceTest {
 protected:
-    InstallAttribution() { LeaveOutTheGame(); }
+    InstallAttribution() { StayInFirstScene(); }
 
     void BeforeFirstScene() override {
         ServiceTest::BeforeFirstScene();
@@ -41,7 +41,8 @@ protected:
 
 TEST_F(InstallAttribution, OnlyAYoungInstallIsAttributed) {
     PatchSettings(R"({"appsFlyerAttributionSettings": {"systemDisableAfterHours": 24}})");
-    StartToMainScene();
+    Start();
+    RunFor(2s);
     EXPECT_THAT(TakeCalls(), ElementsAre("start"));
     EXPECT_EQ(Logged("game_appsflyer_start_called", "game_boot_count").size(), 1);
     ASSERT_TRUE(Vodevudu::Server()->GetHasAuthPlayer());
@@ -64,7 +65,7 @@ TEST_F(InstallAttribution, AnInstallFromBeforeAttributionNeverIs) {
 
 TEST_F(InstallAttribution, ARefusalStopsItOnceItHasStartedAndKeepsItOffLater) {
     m_deviceFacts.region = "DE";
-    StartToMainScene();
+    Start();
     RunFor(2s);
     Press("RefuseButton");
     RunFor(1s);

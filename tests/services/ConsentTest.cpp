@@ -22,7 +22,9 @@ class Consent : public Testing::ServiceTest {
 protected:
     Consent() {
         m_deviceFacts.region = "de";
-        LeaveOutTheGame();
+        // The question follows the splash. Of the main scene it only needs the canvas.
+        Patch("Scenes/MainScene", R"({"children": [
+            {"components": {"Canvas": {}, "TarvokCanvas": {"canvas": ".", "overrideCanvas": true}}}]})");
         SetPolicyVersion("v1");
     }
 

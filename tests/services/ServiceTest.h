@@ -16,12 +16,6 @@ protected:
             this, [this](const Platform::JsonTable& event) { m_events.push_back(event); });
     }
 
-    /// From the next start on, the main scene is just the canvas for pop-ups.
-    void LeaveOutTheGame() {
-        Patch("Scenes/MainScene", R"({"children": [
-            {"components": {"Canvas": {}, "TarvokCanvas": {"canvas": ".", "overrideCanvas": true}}}]})");
-    }
-
     /// For each logged event of that name, its value under `key`, or null.
     std::vector<Platform::Json> Logged(const char* name, const char* key) const {
         std::vector<Platform::Json> values;
