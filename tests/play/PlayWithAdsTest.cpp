@@ -14,7 +14,8 @@ protected:
     PlayWithAds() { PatchSettings(R"({"xPromoSettings": {"enableXPromo": false}})"); }
 
     void BeforeFirstScene() override {
-        TQAds::Ads::AdEvents::Get().InterstitialAdShown.Add(this, [this](const std::string& location) { m_interstitials.push_back(location); });
+        TQAds::Ads::AdEvents::Get().InterstitialAdShown.Add(
+            this, [this](const std::string& location) { m_interstitials.push_back(location); });
     }
 
     void AwaitEndOfAd() {
