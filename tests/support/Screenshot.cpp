@@ -8,6 +8,13 @@
 
 #include "engine/render/Offscreen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Unloaded, it would leave what its globals point to looking like leaks of ours.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace Testing {
 namespace {
 
