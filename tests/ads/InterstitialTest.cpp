@@ -117,7 +117,9 @@ TEST_F(Interstitial, AReplacedRequestLeavesNoPopUpBehind) {
     StartAds();
     Ads().ShowInterstitialAd(LOCATION, [] { ADD_FAILURE() << "the replaced request was answered"; });
     RequestInterstitial();
-    RunFor(5s);
+    RunFor(1s);
+    EXPECT_EQ(PopUpBase::NumPopupsActive(), 0);
+    RunFor(4s);
     EXPECT_EQ(m_interstitialAnswers, 1);
     ExpectGameToGoOn();
 }
