@@ -21,30 +21,6 @@ protected:
     static Engine::Vec3 RigPosition() { return Engine::Camera::Main()->Object().Parent()->Position(); }
 };
 
-TEST_F(Progression, TheFirstTwoWorldsCanBePlayedThrough) {
-    const std::vector<std::pair<std::string, std::vector<int>>> solutions{
-        {"QLMR_00tut_1", {3}}, {"QLMR_00tut_2", {-2, 3}}, {"QLMR_06", {-4}},
-        {"QLMR_05!", {4}},     {"QLMR_00barreltut", {3}}, {"QLMR_07", {-2, -3}},
-        {"QLMR_01", {-7, 6}},  {"QLMR_00logtut", {3}},    {"QLMR_03!", {-10}},
-    };
-    std::vector<std::string> stages;
-    for (const auto& solution : solutions) stages.push_back(solution.first);
-    StartStages(stages);
-
-    for (const auto& [stage, turns] : solutions) {
-        Testing::Snapshot(stage);
-        Play(turns);
-        ASSERT_TRUE(IsWon()) << stage;
-        RunFor(3s);
-        Levels().NextLevel();
-        if (stage.ends_with('!')) Levels().ResetCurrentLevel();
-        RunFor(1.5s);
-    }
-    Quit();
-    StartToMainScene();
-    EXPECT_EQ(Levels().World(), 2);
-}
-
 TEST_F(Progression, RetryingTwiceAtOnceNeitherWinsNorDoublesTheStage) {
     StartStage("Easy");
     Levels().ResetCurrentLevel();

@@ -88,10 +88,10 @@ TEST_P(WholeGame, AFreshInstallIsPlayedThroughTwoWorlds) {
     Press("RetryButton");
     RunFor(1s);
     Win({-2, -3});
-    Win({-7, 6});
+    Win({3, -4});
     ReadLesson("LessonLogs");
     Win({3});
-    Win({-10});
+    Win({-3});
 
     Look("world-won-offer", 4s);
     Press("ClaimButton");

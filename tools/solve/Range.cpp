@@ -57,7 +57,8 @@ Range::Range(const std::filesystem::path& assets, const std::filesystem::path& s
     m_app.LoadFirstScene();
     for (int frame = 0; frame < LONGEST_START && !Scenes::Get().IsLoaded("MainScene"); ++frame) Step();
     LevelManager::Instance();
-    Step(2);
+    // The splash is still fading, and would be in the picture.
+    Step(FRAME_RATE);
     Reset();
     if (m_figures.empty()) throw std::runtime_error(stage + " has no gunmen");
 }
