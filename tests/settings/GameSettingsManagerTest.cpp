@@ -4,6 +4,7 @@
 #include "backend/objects/ResponseObjectHandler.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/ServerAccess.h"
+#include "core/scene/CoroutineHelper.h"
 #include "settings/GameSettingsEvents.h"
 #include "settings/Settings.h"
 #include "settings/blocks/game/GameplaySettings.h"
@@ -113,6 +114,17 @@ TEST_F(SettingsManager, ANewPlayerAsksAgainEvenWithARequestInFlight) {
     TQServer::Events::ServerEvents::SendNewPlayerEvent(nullptr);
     EXPECT_FALSE(m_manager->HasSettings());
     EXPECT_THAT(Read(), ElementsAre(0, 0));
+}
+
+TEST_F(SettingsManager, ARepeatWaitsOutTheRequestInFlightAndReadsOnce) {
+    Read();
+    TQCore::Utils::CoroutineHelper::Run(m_manager->RepeatGameSettings());
+    Step(2);
+    for (int failure = 0; failure < 2; ++failure) {
+        LastCall().error({});
+        Step(2);
+        EXPECT_EQ(m_server->calls.size(), 2u);
+    }
 }
 
 TEST_F(SettingsManager, AReaderGetsDefaultsForAnAbsentBlockWithoutAddingIt) {

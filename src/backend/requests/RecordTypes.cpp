@@ -26,18 +26,18 @@ void RegisterRecordTypes() {
     Factory::RegisterType<TQGameSettings::GameSettings::GameSettings>("game");
     Factory::RegisterType<Bank>("bank");
     Factory::RegisterType<Currency>("currency");
-    Factory::RegisterType<PurchaseRule>("purchase_rule");
-    Factory::RegisterType<Inventory>("base_inventory");
     Factory::RegisterType<InventoryItem>("inventory_item");
+    Factory::RegisterType<Inventory>("base_inventory");
     Factory::RegisterType<InventoryGroup>("inventory_group");
     Factory::RegisterType<InventoryCategory>("inventory_item_category");
+    Factory::RegisterType<PurchaseRule>("purchase_rule");
     Factory::RegisterType<ItemRarity>("item_rarity");
     Factory::RegisterType<MutationHistoryData>("mutation_history_data");
-    Factory::RegisterType<GDPRConsentRecord>("gdpr_consent_record");
     Factory::RegisterType<CrossPromotionAd>("cross_promotion_ad");
     Factory::RegisterType<CrossPromotionLocationInfo>("cross_promotion_location");
     Factory::RegisterType<XPromoStruct>("xpromo_struct");
     Factory::RegisterType<XPromoCreative>("xpromo_creative");
+    Factory::RegisterType<GDPRConsentRecord>("gdpr_consent_record");
 }
 
 }  // namespace TQServer::Requests

@@ -120,6 +120,21 @@ TEST_F(DiskCacheTest, ADamagedGenerationGivesWayToThePreviousOne) {
     }
 }
 
+TEST_F(DiskCacheTest, AThreadedWriteMakesAGenerationAndAnOlderOneCanBeAskedForOnce) {
+    StartClient();
+    FetchAndSave("older", 1);
+    Client().GetObjectFromCache<GameRequests::Level>("l1")->clientId = "newer";
+    Client().WriteOutCache(true);
+    Step();
+    Engine::State<Platform::Preferences>().SetInt("FILE_TO_LOAD", 2);
+    for (const char* scene : {"older", "newer"}) {
+        Engine::State<Platform::Preferences>().Save();
+        Kill();
+        StartClient();
+        EXPECT_EQ(CachedScene(), scene);
+    }
+}
+
 TEST_F(DiskCacheTest, EachSourceIsTriedOnceInOrder) {
     StartClient();
     Kill();

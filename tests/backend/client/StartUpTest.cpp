@@ -9,8 +9,8 @@
 #include "platform/data/Gzip.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/ProtectedStorage.h"
+#include "services/ServiceTest.h"
 #include "settings/GameSettingsEvents.h"
-#include "support/AppTest.h"
 #include "support/BackendProcess.h"
 #include "support/Screenshot.h"
 
@@ -19,7 +19,6 @@ namespace {
 using namespace testing;
 using namespace GameRequests;
 using Platform::HttpRequest;
-using TQCore::Vodevudu;
 using TQGameSettings::GameSettings::GameSettingsEvents;
 using TQServer::Events::ServerEvents;
 using Scenes = std::vector<std::string>;
@@ -41,11 +40,12 @@ struct Catalogue : Engine::Tracked, LevelServer::IDelegate {
 };
 
 /// The whole app, from its first scene on.
-class StartUpTest : public Testing::AppTest, public Engine::Tracked {
+class StartUpTest : public Testing::ServiceTest {
 protected:
     StartUpTest() { Patch("Backend/Levels", R"([{"scene": "shipped"}, {"scene": "boss", "boss": true}])"); }
 
     void BeforeFirstScene() override {
+        ServiceTest::BeforeFirstScene();
         m_requests.clear();
         m_created = m_fetched = 0;
         GameSettingsEvents::Get().GameSettingsUpdated.Add(this, [this] { m_settingsReceived = true; });
@@ -61,6 +61,15 @@ protected:
         return std::ranges::count_if(m_requests, [&](const HttpRequest& request) {
             return (request.method + ' ' + request.url + request.body).find(text) != std::string::npos;
         });
+    }
+
+    /// From now on every request is answered as a creation with these resources.
+    void AnswerWith(const std::string& resources) {
+        m_intercept = [resources](const HttpRequest&, const Platform::HttpCallback& answer) {
+            const std::string inner = R"({"status": {"code": 201}, "resources": )" + resources + "}";
+            answer({.status = 200, .body = Platform::WriteJson(Platform::JsonTable{{"response", inner}})});
+            return true;
+        };
     }
 
     void ExpectNowhereInTheClear(const std::string& secret) const {
@@ -132,11 +141,7 @@ TEST_F(StartUpTest, AWrongCertificateIsRefused) {
 TEST_F(StartUpTest, AnIncompleteCreationAnswerStoresNothingAndTheNextStartTriesAgain) {
     for (const std::string resources : {R"({"hits": {}, "order": ["p"], "creation_key": "k"})",
                                         R"({"hits": {"p": {"object_type": "player"}}, "order": ["p"]})"}) {
-        m_intercept = [&](const HttpRequest&, const Platform::HttpCallback& answer) {
-            const std::string inner = R"({"status": {"code": 201}, "resources": )" + resources + "}";
-            answer({.status = 200, .body = Platform::WriteJson(Platform::JsonTable{{"response", inner}})});
-            return true;
-        };
+        AnswerWith(resources);
         Restart();
         RunFor(2s);
         EXPECT_FALSE(Vodevudu::Server()->GetHasAuthPlayer());
@@ -146,6 +151,42 @@ TEST_F(StartUpTest, AnIncompleteCreationAnswerStoresNothingAndTheNextStartTriesA
     EXPECT_THAT(m_log.Text(), HasSubstr("NewPlayerError code: -1"));
     Restart();
     EXPECT_TRUE(RunUntil([this] { return m_created == 1; }));
+}
+
+TEST_F(StartUpTest, APlayerWhoseKeyCannotBeStoredIsNotKeptForTheNextStart) {
+    Start();
+    const auto obstacle = DataPath() / "protected.dat";
+    Platform::WriteFileAtomically(obstacle / "inside", "");
+    ASSERT_TRUE(RunUntil([this] { return m_settingsReceived; }));
+    Quit();
+    std::filesystem::remove_all(obstacle);
+
+    Start();
+    EXPECT_TRUE(RunUntil([this] { return m_created == 1; }));
+}
+
+TEST_F(StartUpTest, TheCreationSendsTheLocaleAndIsReportedWithItsCountryAndSegments) {
+    m_deviceFacts.languageTag = "pt-BR";
+    AnswerWith(R"({"hits": {"p": {"object_type": "player", "object_id": "p", "country": "BR"}}, "order": ["p"],
+                   "extra_data": {"creation_key": "k", "segment_ids": ["a", "b"]}})");
+    Start();
+    RunFor(2s);
+    EXPECT_EQ(SentWith(R"("locale":"pt_BR")"), 1);
+    EXPECT_THAT(Logged("player_created", "game_device_country"), ElementsAre("BR"));
+    EXPECT_THAT(Logged("player_created", "game_segment_id"), ElementsAre("a,b"));
+}
+
+TEST_F(StartUpTest, ARefusedCatalogueIsReportedOnceAfterTheCachedOne) {
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return m_created == 1; }));
+    m_intercept = [](const HttpRequest&, const Platform::HttpCallback& answer) {
+        answer({.status = 500});
+        return true;
+    };
+    const Catalogue catalogue;
+    RunFor(2s);
+    EXPECT_THAT(catalogue.deliveries, SizeIs(1));
+    EXPECT_EQ(catalogue.failures, 1);
 }
 
 TEST_F(StartUpTest, AnOutdatedVersionIsAskedToUpgradeAndCannotGoOn) {

@@ -12,11 +12,11 @@ namespace {
 
 constexpr std::string_view EDITION_ID = "android";
 constexpr std::string_view CREATION_KEY = "authCreationKey";
+constexpr std::string_view PLAYER_ID = "authPlayerId";
 constexpr std::string_view RESOURCE_VARIANT = "authResourceVariant";
 constexpr std::string_view FREEZE_REQUESTS = "freezeRequests";
 
 constexpr std::pair<std::string_view, std::string AuthDetails::*> SAVED_TEXTS[] = {
-    {"authPlayerId", &AuthDetails::authPlayerId},
     {"authInstallId", &AuthDetails::authInstallId},
     {"authGameEditionId", &AuthDetails::authGameEditionId},
     {"authGameEditionVersion", &AuthDetails::authGameEditionVersion},
@@ -41,14 +41,18 @@ std::string LoadCreationKey(Platform::Preferences& preferences) {
 void AuthDetails::LoadFromPlayerPreferences() {
     auto& preferences = Engine::State<Platform::Preferences>();
     authCreationKey = LoadCreationKey(preferences);
+    authPlayerId = preferences.GetString(PLAYER_ID);
     for (const auto& [key, field] : SAVED_TEXTS) this->*field = preferences.GetString(key);
     authResourceVariant = preferences.GetString(RESOURCE_VARIANT);
     freezeRequests = preferences.GetInt(FREEZE_REQUESTS) == 1;
 }
 
 void AuthDetails::SaveToPlayerPreferences() const {
-    if (!authCreationKey.empty()) Engine::State<Platform::ProtectedStorage>().Set(CREATION_KEY, authCreationKey);
     auto& preferences = Engine::State<Platform::Preferences>();
+    // A player saved without its key could never sign again, and no later start would create another.
+    if (authCreationKey.empty() || Engine::State<Platform::ProtectedStorage>().Set(CREATION_KEY, authCreationKey)) {
+        preferences.SetString(PLAYER_ID, authPlayerId);
+    }
     for (const auto& [key, field] : SAVED_TEXTS) preferences.SetString(key, this->*field);
     preferences.SetInt(FREEZE_REQUESTS, freezeRequests ? 1 : 0);
     preferences.Save();
