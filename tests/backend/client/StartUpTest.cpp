@@ -227,6 +227,15 @@ TEST_F(StartUpTest, TheAdvertisingIdAndPushTokenAreSentOnlyWhenTheyChange) {
     }
 }
 
+TEST_F(StartUpTest, ThePlayersConsentRecordIsCompletedOnce) {
+    // The backend has no entry for the policy at first, and an unanswered question counts as a refusal.
+    for (const int expected : {1, 0}) {
+        Restart();
+        RunFor(3s);
+        EXPECT_EQ(SentWith("refused"), expected);
+    }
+}
+
 TEST_F(StartUpTest, GroupsAreDrawnOnceAndTheirLettersGoWithTheCreation) {
     Patch("Configs/ClientABTests", R"({"clientABTests": [
         {"vestraID": "aim", "groups": [{"clientID": "never", "weight": 0}, {"clientID": "always", "weight": 1}]},
