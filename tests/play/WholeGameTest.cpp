@@ -88,7 +88,7 @@ TEST_P(WholeGame, AFreshInstallIsPlayedThroughTwoWorlds) {
     Press("RetryButton");
     RunFor(1s);
     Win({-2, -3});
-    Win({3, -4});
+    Win({-2, -5});
     ReadLesson("LessonLogs");
     Win({3});
     Win({-3});
