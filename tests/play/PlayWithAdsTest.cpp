@@ -60,7 +60,7 @@ TEST_F(PlayWithAds, AVideoMultipliesTheGems) {
     StartGameOn({"Boss"});
     AwaitPlay();
     Fire();
-    RunFor(2.5s);
+    RunFor(3.5s);
     Press("ClaimButton");
     AwaitEndOfAd();
     EXPECT_EQ(Gems(), 5 * 50);

@@ -56,7 +56,7 @@ TEST_F(Winning, TheMultiplierIsOfferedEveryFewWorldsAndCanBeDeclined) {
     for (int world = 1; world <= 4; ++world) {
         AwaitPlay();
         Fire();
-        RunFor(2.5s);
+        RunFor(3.5s);
         ASSERT_EQ(IsShowing("ClaimButton"), world % 2 == 0) << world;
         if (world % 2 == 0) {
             Testing::Snapshot("squeezed-offer");
