@@ -1,6 +1,8 @@
+#include "ads/AdsInterface.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsTest.h"
 #include "ads/providers/MAXImpressionDataWrapper.h"
+#include "core/events/AdEvents.h"
 #include "core/events/XPromoEvents.h"
 #include "engine/scene/Scenes.h"
 
@@ -48,7 +50,19 @@ struct Promotions final : PromotionAds {
     std::string id;
 };
 
-using PromotionContest = Testing::AdsTest;
+class PromotionContest : public Testing::AdsTest {
+protected:
+    /// Puts a manager with these promotions in the place of the app's. Without `popUps` it shows none.
+    AdsManager& ReplaceManager(const std::shared_ptr<Promotions>& promotions, AdsInterface* popUps) {
+        Engine::Scenes::Get().Find(AdsManager::OBJECT_NAME)->DestroyImmediately();
+        Engine::Provide<TQAds::Mediation::MediationSdk>(std::make_shared<TQAds::Mediation::SampleMediationSdk>());
+        for (const auto& [unit, script] : m_scripts) Sdk().ScriptOf(unit) = script;
+        auto& manager = Engine::SceneObject::Create("Ads").AddComponent<AdsManager>();
+        manager.Initialise(popUps, popUps, promotions);
+        RunFor(1s);
+        return manager;
+    }
+};
 
 TEST_F(PromotionContest, APromotionOutbidsThePaidAdOrFillsInForIt) {
     constexpr size_t PAID_ID = 36;
@@ -77,14 +91,7 @@ TEST_F(PromotionContest, APromotionOutbidsThePaidAdOrFillsInForIt) {
         promotions->bid = test.bid;
         promotions->fillsIn = test.fillsIn;
         promotions->simulated = test.simulated;
-
-        // A manager without pop-ups, in place of the app's.
-        Engine::Scenes::Get().Find(AdsManager::OBJECT_NAME)->DestroyImmediately();
-        Engine::Provide<TQAds::Mediation::MediationSdk>(std::make_shared<TQAds::Mediation::SampleMediationSdk>());
-        for (const auto& [unit, script] : m_scripts) Sdk().ScriptOf(unit) = script;
-        auto& manager = Engine::SceneObject::Create("Ads").AddComponent<AdsManager>();
-        manager.Initialise(nullptr, nullptr, promotions);
-        RunFor(1s);
+        AdsManager& manager = ReplaceManager(promotions, nullptr);
 
         manager.TryToShowInterstitial(LOCATION, [this] { ++m_interstitialAnswers; });
         EXPECT_EQ(m_interstitialAnswers, std::ranges::count(test.mediators, Platform::Json("MAX")) ? 0 : 1);
@@ -100,6 +107,26 @@ TEST_F(PromotionContest, APromotionOutbidsThePaidAdOrFillsInForIt) {
         EXPECT_EQ(promotions->id.size(), test.idLength);
         ExpectGameToGoOn();
     }
+}
+
+TEST_F(PromotionContest, AnUnfilledRequestEndsWithItsPopUpAndDoesNotSpareTheNextTheCoolDown) {
+    PatchSettings(R"({"adSettings": {"enableDoubleIntSystem": true, "interstitialGlobalCoolDown": 30000}})");
+    ScriptInterstitials({.loadDelay = 60});
+    StartAds();
+    AdsManager& manager =
+        ReplaceManager(std::make_shared<Promotions>(), Engine::Scenes::Get().FindComponent<AdsInterface>());
+
+    manager.TryToShowInterstitial(LOCATION, [this] { ++m_interstitialAnswers; });
+    RunFor(1s);
+    EXPECT_EQ(m_interstitialAnswers, 0);
+    Press("StopWaitingButton");
+    EXPECT_EQ(m_interstitialAnswers, 1);
+    ExpectGameToGoOn();
+
+    AdEvents::SendCrossPromotionAdShownEvent("boot");
+    manager.TryToShowInterstitial(LOCATION, {});
+    EXPECT_THAT(Logged("ad_show_rejected", "generic_string_1"), ::testing::ElementsAre("NO_FILL", "GLOBAL_COOLDOWN"));
+    EXPECT_THAT(Logged("no_fill", "app_ad_unit_format"), ::testing::ElementsAre("interstitial"));
 }
 
 }  // namespace

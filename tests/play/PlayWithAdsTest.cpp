@@ -1,4 +1,8 @@
 #include "core/events/AdEvents.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/loop/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/AdLocations.h"
 #include "support/ScreensTest.h"
 #include "support/Screenshot.h"
@@ -22,6 +26,21 @@ protected:
         AwaitShowing("SampleAd");
         ASSERT_TRUE(RunUntil([] { return !IsShowing("SampleAd"); }));
         RunFor(0.2s);
+    }
+
+    /// The buttons that the banner overlaps, but for those that fill most of the screen.
+    static std::vector<std::string> ButtonsUnderBanner() {
+        const Engine::SceneObject* banner = Engine::Scenes::Get().Find("BannerBackground");
+        if (!banner) return {"there is no banner"};
+        const Engine::Rect strip = Engine::Canvas::ScreenRectOf(*banner).value();
+        std::vector<std::string> covered;
+        for (const Engine::Button* button : Engine::Scenes::Get().FindComponents<Engine::Button>()) {
+            const auto rect = Engine::Canvas::ScreenRectOf(button->Object());
+            if (&button->Object() == banner || !rect || rect->height > Engine::Screen::Size().y / 2) continue;
+            const Engine::Vec2 overlap = glm::min(rect->Max(), strip.Max()) - glm::max(rect->Min(), strip.Min());
+            if (overlap.x > 0 && overlap.y > 0) covered.push_back(button->Object().Path());
+        }
+        return covered;
     }
 
     std::vector<std::string> m_interstitials;
@@ -64,6 +83,35 @@ TEST_F(PlayWithAds, AVideoMultipliesTheGems) {
     Press("ClaimButton");
     AwaitEndOfAd();
     EXPECT_EQ(Gems(), 5 * 50);
+}
+
+TEST_F(PlayWithAds, TheBannerCoversNoControl) {
+    PatchSettings(
+        R"({"gemSettings": {"levelsBeforeGemMultiplier": 1}, "cosmeticSettings": {"gamesBetweenUnlocks": 99}})");
+    const auto expectClear = [this](const char* control) {
+        AwaitShowing(control);
+        RunFor(1s);
+        EXPECT_THAT(ButtonsUnderBanner(), IsEmpty()) << "with " << control;
+    };
+    StartGameOn({"Boss!", "Easy", "Deadly", "Boss"});
+    RunFor(16s);
+    expectClear("SkipButton");
+    Fire();
+    expectClear("NoThanksButton");
+    Press("NoThanksButton");
+    expectClear("ContinueButton");
+    Press("ContinueButton");
+    expectClear("StartButton");
+    Press("StartButton");
+    AwaitPlay();
+    Fire();
+    AwaitPlay();
+    Fire();
+    expectClear("LastChanceButton");
+    AwaitAndPress("NoThanksButton");
+    AwaitPlay();
+    Press("SettingsButton");
+    expectClear("PopUpSettings");
 }
 
 TEST_F(PlayWithAds, ANewPlayerIsLeftInPeaceForAWhileAndThenSeesAnAdNowAndThen) {

@@ -68,6 +68,7 @@ TEST_F(AnalyticsTest, EventsWriteTheirWireKeysWithExactKinds) {
             EXPECT_EQ(actual.Contains(key) ? actual.At(key) : nullptr, value) << name << " " << key;
         }
     };
+    expect(AdBannerSchema(""), "ad_banner", {{"app_ad_context", nullptr}});
     expect(GameLoadedSchema(3, true), "game_loaded",
            {{"game_boot_count", 3},
             {"game_settings_received", true},
@@ -195,6 +196,24 @@ TEST_F(AnalyticsTest, NeitherAPauseNorAQuitLosesAnEvent) {
 
     EXPECT_THAT(UploadedItems(), ::testing::UnorderedElementsAre("paused", "quitting", "restarted", "again"));
     EXPECT_THAT(Uploaded("(player_install)"), SizeIs(1));
+}
+
+TEST_F(AnalyticsTest, ARefusedBatchIsReportedAndDoesNotHoldUpTheNext) {
+    StayInFirstScene();
+    PatchSettings(R"({"firehoseSettings": {"countToSend": 1}})");
+    m_intercept = [](const Platform::HttpRequest& request, const Platform::HttpCallback& answer) {
+        if (request.body.find("unwelcome") == std::string::npos) return false;
+        answer({.status = 200, .body = "nonsense"});
+        return true;
+    };
+    Start();
+    RunUntilThereIsAPlayer();
+    LogItem("unwelcome");
+    RunFor(5s);
+    EXPECT_THAT(m_log.Text(), ::testing::HasSubstr("EventErrorCallback statusCode: "));
+    LogItem("next");
+    RunFor(5s);
+    EXPECT_THAT(UploadedItems(), ElementsAre("unwelcome", "next"));
 }
 
 TEST_F(AnalyticsTest, DamagedStoredEventsAreSkipped) {

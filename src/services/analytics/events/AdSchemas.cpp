@@ -6,7 +6,7 @@ namespace TQAnalytics::Analytics {
 
 AdSchema::AdSchema(const char* name, const std::string& mediator, const std::optional<std::string>& location)
     : ClosedSchema(name) {
-    SetDictValue<P::AppAdContext>(mediator);
+    SetDictValue<IfNotEmpty<P::AppAdContext>>(mediator);
     SetDictValue<IfPresent<P::AppAdLocation>>(location);
 }
 
