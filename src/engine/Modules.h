@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/scene/lifetime/AppState.h"
+
 /// The shared libraries that `add_engine_module` builds. Each brings very many others with it, so it is not loaded
 /// until it is first needed, and never unloaded.
 namespace Engine::Modules {
@@ -12,7 +14,11 @@ struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::filesystem::path PathOf(std::string_view module);
+/// Where the modules are looked for: at first ../lib, seen from the program.
+struct Folder : AppState<Folder> {
+    Folder();
+    std::filesystem::path path;
+};
 
 /// The address of a function that the module exports with C linkage. Throws Error.
 void* FindSymbol(std::string_view module, const char* symbol);

@@ -1,5 +1,7 @@
 #include "ads/sdk/MediationEvents.h"
 #include "crosspromotion/PromotionAdTest.h"
+#include "engine/Modules.h"
+#include "platform/storage/Files.h"
 #include "settings/GameSettingsEvents.h"
 
 namespace {
@@ -152,6 +154,33 @@ TEST_F(PromotionSelection, EachAdThatCannotLoadCostsOnlyItself) {
     EXPECT_EQ(
         *description.Find("selected ads")->Find("INTERSTITIAL - spare")->Find("current campaign")->Find("clickUrl"),
         STORE);
+}
+
+struct PromotionWithoutModules : PromotionSelection {
+    void BeforeFirstScene() override {
+        PromotionSelection::BeforeFirstScene();
+        Engine::Modules::Folder::Get().path = m_modules.Path();
+    }
+
+    Testing::TemporaryFolder m_modules;
+};
+
+TEST_F(PromotionWithoutModules, AnAdThatNeedsOneIsNeverOnOffer) {
+    Offer({{.name = "video", .bid = 3, .stages = {{POSTER}, {TRAILER}}},
+           {.name = "page", .bid = 2, .stages = {{"promotions/mothlamp-playable.html"}}},
+           {.name = "picture"},
+           {.name = "rewarded video", .adType = "rv", .stages = {{TRAILER}}}});
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "missing");
+        for (const char* file : {"libtrackmire-video.so", "libtrackmire-webview.so"}) {
+            if (damaged) Platform::WriteFileAtomically(m_modules.Path() / file, "rubbish");
+        }
+        StartAndDownload();
+        EXPECT_EQ(Selected(), "picture");
+        EXPECT_TRUE(Manager().IsInterstitialAdAvailable());
+        EXPECT_FALSE(Manager().IsRewardAdAvailable());
+    }
+    EXPECT_THAT(m_log.Text(), testing::HasSubstr("libtrackmire-video.so"));
 }
 
 TEST_F(PromotionSelection, AnotherTypesFailedDownloadDoesNotLoseTheReward) {

@@ -3,6 +3,7 @@
 #include "crosspromotion/html/XPromoHTMLState.h"
 #include "crosspromotion/stages/XPromoImageState.h"
 #include "crosspromotion/stages/XPromoVideoState.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/webview/WebView.h"
 #include "platform/diagnostics/Log.h"
 
@@ -12,9 +13,11 @@ namespace {
 using namespace TQServer::Requests::XPromoCreativeExtensions;
 using XPromoAds::XPromoCreative;
 
+/// Asked before the ad is on offer: found out at the show, the player would get a black screen, and a reward for it.
 std::optional<std::string> WhyUnshowable(AssetType type) {
     if (type == AssetType::GIF) return "GIF files are not supported";
-    if (type == AssetType::HTML5) return Engine::WebView::Obstacle();
+    if (type == AssetType::MP4) return Engine::VideoPlayer::Preload();
+    if (type == AssetType::HTML5) return Engine::WebView::Preload();
     return std::nullopt;
 }
 

@@ -13,6 +13,10 @@ namespace {
 /// Keeps rounding in the sum of the frames' times from making a picture a frame late.
 constexpr double TIME_TOLERANCE = 1e-4;
 
+auto* FindOpenVideo() {
+    return Modules::Find<decltype(TrackmireOpenVideo)>("video", "TrackmireOpenVideo");
+}
+
 }  // namespace
 
 VideoPlayer::VideoPlayer() : m_texture(std::make_shared<Texture>(1, 1)) {
@@ -20,6 +24,15 @@ VideoPlayer::VideoPlayer() : m_texture(std::make_shared<Texture>(1, 1)) {
 }
 
 VideoPlayer::~VideoPlayer() = default;
+
+std::optional<std::string> VideoPlayer::Preload() {
+    try {
+        FindOpenVideo();
+        return std::nullopt;
+    } catch (const Modules::Error& error) {
+        return error.what();
+    }
+}
 
 void VideoPlayer::SetFile(std::filesystem::path file) {
     Stop();
@@ -68,8 +81,7 @@ void VideoPlayer::Update() {
 
 void VideoPlayer::Open() {
     m_preparing = false;
-    const auto open = Modules::Find<decltype(TrackmireOpenVideo)>("video", "TrackmireOpenVideo");
-    m_decoder.reset(open(m_file.c_str(), Texture::MAX_SIDE));
+    m_decoder.reset(FindOpenVideo()(m_file.c_str(), Texture::MAX_SIDE));
     m_frame = 0;
     m_frameCount = m_decoder->PictureCount();
     if (m_audioSource) {

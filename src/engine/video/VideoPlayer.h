@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -20,6 +21,9 @@ class VideoPlayer final : public Component {
 public:
     VideoPlayer();
     ~VideoPlayer() override;
+
+    /// Loads the decoder ahead of the first video, and says why if it cannot.
+    static std::optional<std::string> Preload();
 
     /// Stops what was playing.
     void SetFile(std::filesystem::path file);

@@ -20,6 +20,15 @@ const std::optional<std::string>& WebView::Obstacle() {
     return WebModule::Obstacle();
 }
 
+std::optional<std::string> WebView::Preload() {
+    try {
+        WebModule::Start();
+        return std::nullopt;
+    } catch (const WebModule::Error& error) {
+        return error.what();
+    }
+}
+
 void WebView::LoadFile(const std::filesystem::path& file, const Options& options) {
     ClosePage();
     const std::string html = Platform::ReadFile(file).value_or("");

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/Modules.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Texture.h"
@@ -75,6 +76,16 @@ TEST_F(Video, SoundsInEveryRoundUntilItStops) {
     m_player->SetEnabled(false);
     Step();
     EXPECT_LT(Testing::MixLevel(), 0.001f);
+}
+
+TEST_F(Video, WithoutItsModuleAGoodFileFailsAsABadOneDoes) {
+    const Testing::TemporaryFolder empty;
+    Engine::Modules::Folder::Get().path = empty.Path();
+    m_player->SetFile(m_ramp);
+    m_player->Play();
+    Step(3);
+    EXPECT_EQ(m_failures, 1);
+    EXPECT_FALSE(m_player->IsPlaying());
 }
 
 TEST_F(Video, ABadFileFailsOnceAndThePlayerCanBeUsedAgain) {

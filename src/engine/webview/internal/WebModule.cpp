@@ -50,7 +50,6 @@ bool SandboxStarts() {
 }
 
 std::optional<std::string> FindObstacle() {
-    if (const auto module = Modules::PathOf(MODULE); !Exists(module)) return module.native() + " is missing";
     // In these cases WebKit would not fail, but run the page with no sandbox and say nothing.
     if (Exists("/.dockerenv") || Exists("/.flatpak-info") || std::getenv("SNAP")) {
         return "WebKit leaves its sandbox off inside a container";
@@ -69,12 +68,16 @@ const std::optional<std::string>& Obstacle() {
     return s_obstacle;
 }
 
-std::unique_ptr<WebPage> CreatePage(const WebPage::Options& options) {
+void Start() {
     if (Obstacle()) throw Error(*Obstacle());
+    const auto start = Modules::Find<decltype(TrackmireStartWebEngine)>(MODULE, "TrackmireStartWebEngine");
+    if (!start()) throw Error("the browser engine cannot start");
+}
+
+std::unique_ptr<WebPage> CreatePage(const WebPage::Options& options) {
+    Start();
     const auto create = Modules::Find<decltype(TrackmireCreateWebPage)>(MODULE, "TrackmireCreateWebPage");
-    std::unique_ptr<WebPage> page(create(options));
-    if (!page) throw Error("the browser engine cannot start");
-    return page;
+    return std::unique_ptr<WebPage>(create(options));
 }
 
 }  // namespace Engine::WebModule

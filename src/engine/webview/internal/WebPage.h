@@ -53,6 +53,7 @@ public:
 
 }  // namespace Engine
 
-/// The module's one export. The caller owns the page; null when the browser engine cannot start.
+/// The module's exports. The engine starts once, and must have done so before a page is made. The caller owns the page.
+extern "C" [[gnu::visibility("default")]] bool TrackmireStartWebEngine();
 extern "C" [[gnu::visibility("default")]] Engine::WebPage* TrackmireCreateWebPage(
     const Engine::WebPage::Options& options);

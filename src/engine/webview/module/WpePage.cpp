@@ -269,7 +269,11 @@ void WpePage::OnResponsiveChanged(WebKitWebView* view, GParamSpec*, WpePage* pag
 }  // namespace
 }  // namespace Engine
 
-Engine::WebPage* TrackmireCreateWebPage(const Engine::WebPage::Options& options) {
+bool TrackmireStartWebEngine() {
     static const bool s_started = wpe_loader_init("libWPEBackend-fdo-1.0.so.1") && wpe_fdo_initialize_shm();
-    return s_started ? new Engine::WpePage(options) : nullptr;
+    return s_started;
+}
+
+Engine::WebPage* TrackmireCreateWebPage(const Engine::WebPage::Options& options) {
+    return new Engine::WpePage(options);
 }
