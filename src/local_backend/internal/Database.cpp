@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "platform/diagnostics/Log.h"
 #include "platform/storage/Files.h"
 
 namespace LocalBackend {
@@ -31,12 +32,31 @@ Database::Row CurrentRow(sqlite3_stmt* statement) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close) {
+    Open(file);
+    if (!IsDamaged()) return;
+    Platform::Log::Warning("{} is damaged and is set aside", file.native());
+    m_connection.reset();
+    for (const char* suffix : {"-wal", "-shm", ""}) Platform::SetAside(file.native() + suffix);
+    Open(file);
+}
+
+void Database::Open(const std::filesystem::path& file) {
     // Made here, for its permissions. SQLite gives its journal the same ones.
     if (!std::filesystem::exists(file)) Platform::WriteFileAtomically(file, "");
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
     m_connection.reset(connection);
     Check(result == SQLITE_OK);
+}
+
+bool Database::IsDamaged() {
+    try {
+        return Run("PRAGMA quick_check(1)") != std::vector<Row>{{"ok"}};
+    } catch (const DatabaseError&) {
+        // A full disk or a busy file is no reason to give the data up.
+        const int code = sqlite3_errcode(m_connection.get());
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    }
 }
 
 void Database::Check(bool succeeded) const {

@@ -24,6 +24,7 @@ public:
     using Parameter = std::variant<int64_t, std::string_view>;
     using Row = std::vector<std::string>;
 
+    /// A damaged file is set aside, and an empty database takes its place.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs one statement with a parameter bound to each "?", and returns its rows as text.
@@ -32,6 +33,8 @@ public:
     void RollBack();
 
 private:
+    void Open(const std::filesystem::path& file);
+    bool IsDamaged();
     void Check(bool succeeded) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
