@@ -2,6 +2,7 @@
 
 #include "ads/sdk/SampleMediationSdk.h"
 #include "app/ShippedCache.h"
+#include "core/device/AppDelegateLoudspeaker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/lifetime/Callback.h"
 #include "engine/scene/loop/Time.h"
@@ -30,6 +31,12 @@ std::shared_ptr<Platform::HttpTransport> MakeTransport(const AppEnvironment& env
 bool NeedsNoNetwork(const std::string& address) {
     const std::optional<Platform::Url> url = Platform::Url::Parse(address);
     return url && (LocalBackend::InProcessTransport::Serves(*url) || url->IsLoopback());
+}
+
+/// Sends one of the messages that a phone's system would. Before start-up there is nobody to hear it.
+void Broadcast(const std::string& message) {
+    Engine::SceneObject* receiver = Engine::Scenes::Get().Find(TQCore::Utils::AppDelegateLoudspeaker::OBJECT_NAME);
+    if (receiver) Engine::Guarded(message, [&] { receiver->SendMessage("_BroadcastUIApplication" + message); });
 }
 
 }  // namespace
@@ -83,7 +90,8 @@ void App::LoadFirstScene() {
 void App::Step(double realSeconds) {
     m_runtime.Step(realSeconds);
     if (std::exchange(m_launching, false)) {
-        m_runtime.Focus(true);
+        Broadcast("DidFinishLaunchingNotification");
+        AnnounceFocus(true);
         m_runtime.Pause(false);
     }
     // On a phone the browser would have covered the game.
@@ -102,11 +110,17 @@ void App::SetPaused(bool paused) {
 
 void App::SetFocused(bool focused) {
     focused = focused && !m_paused;
-    if (std::exchange(m_focused, focused) != focused) m_runtime.Focus(focused);
+    if (std::exchange(m_focused, focused) != focused) AnnounceFocus(focused);
+}
+
+void App::AnnounceFocus(bool focused) {
+    Broadcast(focused ? "DidBecomeActiveNotification" : "WillResignActiveNotification");
+    m_runtime.Focus(focused);
 }
 
 void App::Quit() {
     SetPaused(true);
+    Broadcast("WillTerminateNotification");
     m_runtime.Quit();
     State<Platform::Preferences>().Save();
 }

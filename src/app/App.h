@@ -43,6 +43,7 @@ public:
     void Quit();
 
 private:
+    void AnnounceFocus(bool focused);
     void ProvideServices(AppEnvironment& environment);
     void HandOverAnswers();
 

@@ -1,5 +1,10 @@
+#include <latch>
+#include <thread>
+
+#include "core/scene/CoroutineHelper.h"
 #include "core/scene/MonoSingleton.h"
 #include "core/ui/UIAnimator.h"
+#include "core/utils/WaitForThreadedTask.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
@@ -13,6 +18,34 @@ struct Manager final : TQCore::Utils::MonoSingleton<Manager> {
 
     int inits = 0;
 };
+
+Engine::Routine NoteFailureOf(const TQCore::Utils::WaitForThreadedTask& task, std::string& failure) {
+    try {
+        const Engine::Routine wait = task.Wait();
+        co_await wait;
+    } catch (const std::runtime_error& error) {
+        failure = error.what();
+    }
+}
+
+using ThreadedTask = Testing::EngineTest;
+
+TEST_F(ThreadedTask, HoldsItsRoutineButNotTheFrameAndHandsOverItsFailure) {
+    std::latch released(1);
+    const TQCore::Utils::WaitForThreadedTask task([&] {
+        released.wait();
+        throw std::runtime_error("broken");
+    });
+    std::string failure;
+    TQCore::Utils::CoroutineHelper::Run(NoteFailureOf(task, failure));
+    Step(3);
+    EXPECT_TRUE(task.IsRunning());
+
+    released.count_down();
+    while (task.IsRunning()) std::this_thread::yield();
+    Step();
+    EXPECT_EQ(failure, "broken");
+}
 
 using Singleton = Testing::EngineTest;
 

@@ -2,6 +2,7 @@
 #include "core/device/TQIDFAPopUp.h"
 #include "core/events/AdEvents.h"
 #include "core/facade/Tarvok.h"
+#include "core/facade/access/AdsAccess.h"
 #include "core/input/TQInput.h"
 #include "core/ui/LoadingSpinnerWidget.h"
 #include "core/ui/UIAnimator.h"
@@ -113,6 +114,43 @@ TEST_F(PopUps, OfflineARewardAdExplainsItselfAndFails) {
     EXPECT_THAT(TextOf("PopUpInfo/Body"), HasSubstr("offline"));
     Tarvok::ShowPopUpInfo({}, "Another text");
     EXPECT_EQ(Canvas().Child(1).Find("Body")->GetComponent<Engine::Text>()->GetText(), "Another text");
+}
+
+/// Keeps the request for a rewarded ad, for the test to answer.
+struct HeldAds final : TQCore::AdsAccess {
+    bool CanShowInterstitialAd(const std::string&) override { return false; }
+    void ShowInterstitialAd(const std::string&, Engine::Action) override {}
+    bool CanShowRewardAd(const std::string&) override { return true; }
+    void ShowRewardAd(const std::string&, RewardCallback finished) override { answer = std::move(finished); }
+    bool IsAdShowing() const override { return false; }
+    void SetBannerAdsEnabled(bool) override {}
+    void SetBannerSizeToRegular() override {}
+    void SetBannerSizeToRectangular() override {}
+    void SetBannerBackgroundColor(Engine::Color) override {}
+
+    RewardCallback answer;
+};
+
+TEST_F(PopUps, OnlineARewardAdFailsAtOnceAndLaterRewardsOrExplainsItself) {
+    using enum TQAds::Ads::VideoResult;
+    const auto ads = std::make_shared<HeldAds>();
+    BeforeEveryStart([&] { Vodevudu::InitialiseAdsVodevudu(ads); });
+    StartToMainScene();
+    for (const auto& [result, calls, message] : {std::tuple{Finished, "fail success", ""},
+                                                 {Skipped, "fail", ""},
+                                                 {Failed, "fail", "no video"},
+                                                 {FailedNoInternet, "fail", "offline"}}) {
+        std::string heard;
+        Tarvok::ShowRewardAd(
+            "reward_skip", [&] { heard += " success"; }, [&] { heard += "fail"; });
+        Engine::CallOnce(ads->answer, result);
+        EXPECT_EQ(heard, calls);
+        ASSERT_EQ(PopUpBase::IsTherePopupActive(), *message != '\0');
+        if (!PopUpBase::IsTherePopupActive()) continue;
+        EXPECT_THAT(TextOf("PopUpInfo/Body"), HasSubstr(message));
+        Canvas().Find("PopUpInfo")->Destroy();
+        Step();
+    }
 }
 
 TEST_F(PopUps, AdsAndListedPopUpsHideThePointerFromTheGame) {

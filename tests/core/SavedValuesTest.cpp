@@ -1,5 +1,7 @@
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CoreAccess.h"
+#include "core/json/JsonSerializer.h"
+#include "core/savedata/Buckets.h"
 #include "core/stats/UseStatsManager.h"
 #include "core/utils/Compression.h"
 #include "platform/storage/Preferences.h"
@@ -63,6 +65,20 @@ TEST_F(SavedValues, AValueOfAnotherTypeGivesTheDefault) {
 
     Core().SetString("GEMS", R"({"key":["a","b"],"value":[1]})");
     EXPECT_THAT((Core().GetDictionary<std::string, int>("GEMS")), testing::ElementsAre(testing::Pair("a", 1)));
+}
+
+TEST_F(SavedValues, ABackendCopyFillsGapsAndRaisesCountersButOverwritesNothing) {
+    StartWithoutScene();
+    SaveData::BucketAds ours, theirs;
+    ours.SetValue("low", 1);
+    ours.SetValue("high", 9);
+    for (const char* key : {"low", "high", "new"}) theirs.SetValue(key, 5);
+    const auto held = [&] { return Utils::JsonSerializer::JsonEncode(ours.GetData()); };
+
+    ours.HandleServerData(theirs.GetCompressedData());
+    EXPECT_EQ(held(), R"({"low":1, "high":9, "new":5})");
+    for (const char* key : {"low", "high", "absent"}) ours.CompareKeysGreater(theirs.GetData(), key, "");
+    EXPECT_EQ(held(), R"({"low":5, "high":9, "new":5})");
 }
 
 TEST_F(SavedValues, ACrashKeepsWhatWasSavedAtTheLastPause) {

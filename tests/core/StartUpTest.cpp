@@ -1,4 +1,5 @@
 #include "app/Bootstrap.h"
+#include "core/device/AppDelegateLoudspeaker.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/TQLoadEvents.h"
 #include "core/facade/Tarvok.h"
@@ -6,6 +7,7 @@
 #include "core/savedata/SaveDataManager.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/scene/Scenes.h"
+#include "platform/device/Device.h"
 #include "services/ServiceTest.h"
 #include "support/Screenshot.h"
 
@@ -13,6 +15,18 @@ namespace {
 
 using namespace testing;
 using TQCore::Events::CoreEvents;
+
+struct LateRiser final : Engine::Component {
+    struct Risen : Engine::AppState<Risen> {
+        std::vector<std::string> names;
+    };
+
+    void OnCreated() override {
+        EXPECT_TRUE(TQCore::Vodevudu::Haptics());
+        Risen::Get().names.push_back(Object().Name());
+    }
+};
+REGISTER_COMPONENT(LateRiser);
 
 class StartUp : public Testing::ServiceTest {
 protected:
@@ -25,6 +39,14 @@ protected:
     }
 
     void Note(std::string what) { m_heard.push_back(std::move(what)); }
+
+    /// `changes` are members of a scene that extends the shipped first one.
+    void ChangeFirstScene(const std::string& changes) {
+        BeforeEveryStart([changes] {
+            Engine::Assets::Get().Define("WholeBoot", *Engine::Assets::Get().Document("Scenes/Boot"));
+            Define("Scenes/Boot", R"({"template": "WholeBoot", )" + changes + "}");
+        });
+    }
 
     double SecondsToMainScene() {
         if (IsRunning()) Quit();
@@ -76,12 +98,45 @@ TEST_F(StartUp, OfflineTheWaitForSettingsRunsOut) {
 
 TEST_F(StartUp, WithoutALoadingScreenAnOfflineSplashStillEnds) {
     SetReachable(false);
-    BeforeEveryStart([] {
-        Engine::Assets::Get().Define("WholeBoot", *Engine::Assets::Get().Document("Scenes/Boot"));
-        Define("Scenes/Boot", R"({"template": "WholeBoot",
-            "overrides": {"Bootstrap": {"components": {"GameCoreInterface": {"loadScreen": null}}}}})");
-    });
+    ChangeFirstScene(R"("overrides": {"Bootstrap": {"components": {"GameCoreInterface": {"loadScreen": null}}}})");
     EXPECT_NEAR(SecondsToMainScene(), 1.5, 0.15);
+}
+
+TEST_F(StartUp, ListedObjectsWakeInTheirOrderOnceEveryServiceIsThere) {
+    ChangeFirstScene(R"("overrides": {"Bootstrap": {
+        "components": {"Bootstrap": {"sceneExecutionOrder": ["Second", "First"]}},
+        "children": [{"name": "First", "active": false, "components": {"LateRiser": {}}},
+                     {"name": "Second", "active": false, "components": {"LateRiser": {}}}]}})");
+    Start();
+    EXPECT_THAT(LateRiser::Risen::Get().names, ElementsAre("Second", "First"));
+}
+
+TEST_F(StartUp, StoragePermissionIsAskedForOncePerInstall) {
+    const auto granted = [] {
+        return Engine::State<Platform::Device>().HasPermission(Platform::Permission::ExternalStorageWrite);
+    };
+    Start();
+    EXPECT_TRUE(granted());
+    Restart();
+    EXPECT_FALSE(granted());
+}
+
+TEST_F(StartUp, TheSystemsMessagesFollowTheAppsLife) {
+    StayInFirstScene();
+    std::string told;
+    BeforeEveryStart([&] {
+        auto& system = TQCore::Utils::AppDelegateLoudspeaker::Events::Get();
+        system.ApplicationReadyToRecieveMessages.Add(this, [&] { told += "ready "; });
+        system.ApplicationDidFinishLaunching.Add(this, [&] { told += "launched "; });
+        system.ApplicationDidBecomeActive.Add(this, [&] { told += "active "; });
+        system.ApplicationWillResignActive.Add(this, [&] { told += "inactive "; });
+        system.ApplicationWillTerminate.Add(this, [&] { told += "ending"; });
+    });
+    Start();
+    Pause();
+    Resume();
+    Quit();
+    EXPECT_EQ(told, "ready launched active inactive active inactive ending");
 }
 
 TEST_F(StartUp, ServicesStartInOrderAndOnlyOnce) {
@@ -90,8 +145,10 @@ TEST_F(StartUp, ServicesStartInOrderAndOnlyOnce) {
         CoreEvents::Get().OnIDFACompleted.Add(this, [] { EXPECT_FALSE(Vodevudu::Core()); });
         CoreEvents::Get().OnSplashScreenCompleted.Add(this, [](bool) {
             EXPECT_TRUE(Vodevudu::Core() && Vodevudu::GameCore() && Vodevudu::Server() && Vodevudu::GameSettings() &&
-                        Vodevudu::Analytics() && Vodevudu::Localisation());
-            EXPECT_FALSE(Vodevudu::Ads() || Vodevudu::Rating() || Vodevudu::Audio() || Vodevudu::Haptics());
+                        Vodevudu::Analytics() && Vodevudu::GDPR() && Vodevudu::Attribution() &&
+                        Vodevudu::Localisation());
+            EXPECT_FALSE(Vodevudu::Ads() || Vodevudu::CrossPromotion() || Vodevudu::Rating() || Vodevudu::Audio() ||
+                         Vodevudu::Haptics());
         });
     });
     Start();

@@ -31,7 +31,6 @@ public:
     static void Describe(Engine::Fields<AppDelegateLoudspeaker>& fields);
     static void SendReadyToRecieveMessagesEvent() { Events::Get().ApplicationReadyToRecieveMessages.Raise(); }
 
-    /// The system delivers nothing before this.
     void SetReadyForMessages();
 
 private:

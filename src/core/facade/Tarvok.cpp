@@ -33,7 +33,7 @@ TQCore::AudioAccess& Tarvok::Audio() {
 }
 
 void Tarvok::EnableBannerAds(bool enabled) {
-    if (auto* ads = Vodevudu::Ads()) ads->SetBannerAdsEnabled(enabled);
+    Started(Vodevudu::Ads()).SetBannerAdsEnabled(enabled);
 }
 
 void Tarvok::ShowRewardAd(const std::string& location, Engine::Action success, Engine::Action fail) {

@@ -16,8 +16,7 @@ using Keys = TQCore::SaveData::BucketGameCore;
 namespace {
 
 void Report(int level, int stage, ProgressState state) {
-    if (auto* analytics = Vodevudu::Analytics())
-        analytics->AddEvent(TQAnalytics::Analytics::GameLevelProgressSchema(level, stage, state));
+    Vodevudu::Analytics()->AddEvent(TQAnalytics::Analytics::GameLevelProgressSchema(level, stage, state));
 }
 
 }  // namespace

@@ -83,8 +83,7 @@ void TQLoadGameSettings::Update() {
 }
 
 void TQLoadGameSettings::End(bool settingsReceived) {
-    if (auto* analytics = Vodevudu::Analytics())
-        analytics->AddEvent(TQAnalytics::Analytics::GameLoadedSchema(Boots(), settingsReceived));
+    Vodevudu::Analytics()->AddEvent(TQAnalytics::Analytics::GameLoadedSchema(Boots(), settingsReceived));
     if (!settingsReceived) Shared::Get().OnTimerRunOut.Raise();
     Vodevudu::GameCore()->UnregisterObject(this);
 }

@@ -6,9 +6,6 @@
 namespace TQCore::Utils {
 namespace {
 
-/// How long a frame lingers for the task. It keeps a loop that runs faster than real time from leaving the task behind.
-constexpr std::chrono::milliseconds GRACE_PER_FRAME{4};
-
 void LowerThisThread(ThreadPriority priority) {
     if (priority == ThreadPriority::Normal) return;
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), priority == ThreadPriority::Lowest ? 10 : 5);
@@ -29,7 +26,7 @@ bool WaitForThreadedTask::IsRunning() const {
 Engine::Routine WaitForThreadedTask::Wait() const {
     do {
         co_await Engine::NextFrame();
-    } while (m_result.wait_for(GRACE_PER_FRAME) != std::future_status::ready);
+    } while (IsRunning());
     m_result.get();
 }
 

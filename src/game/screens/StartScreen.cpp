@@ -54,9 +54,7 @@ void StartScreen::ShowWorld() {
     m_mugshotRight->TakePhoto(world + 1);
 
     if (world == 0) StartGame();
-    if (auto* promotion = TQCore::Vodevudu::CrossPromotion()) {
-        promotion->TryShowCrossPromotionAmbient(*m_ambientContainer);
-    }
+    TQCore::Vodevudu::CrossPromotion()->TryShowCrossPromotionAmbient(*m_ambientContainer);
 }
 
 void StartScreen::TouchArea_Input(TouchArea::PressType press) {
