@@ -17,6 +17,14 @@ struct Record {
     std::string type;
     Platform::JsonTable fields;
 
+    /// That field. It starts afresh when a damaged database has lost it or changed its kind.
+    template <class T>
+    T& Field(const std::string& name) {
+        Platform::Json& field = fields.FindOrAdd(name);
+        if (!field.Is<T>()) field = T{};
+        return *field.If<T>();
+    }
+
     /// The fields together with the keys that every document has.
     Platform::JsonTable Document(int64_t createdOn, int64_t updatedOn) const;
 };

@@ -195,6 +195,14 @@ TEST_F(BackendTest, UploadsAreKeptWholeOrNotAtAllAndTheOldestEventsGo) {
     EXPECT_TRUE(events.front().Find("b"));
 }
 
+TEST_F(BackendTest, RecordsThatLostTheirFieldsStillTakeChanges) {
+    for (const char* prefix : {"", "bank_", "journal_"}) Store(m_data.Path()).Publish({prefix + m_player.id, "any"});
+    Ask("PUT", "/users/" + m_player.id, R"({"acquisition": {}})");
+    Ask("POST", "/partial-online-data", R"({"queue": [
+        {"mutation_index": 1, "object_type": "bank", "parameters": {"amount": 5, "currency_code": "gems"}}]})");
+    EXPECT_EQ(At(Ask("GET", "/bank"), {"hits", "bank_" + m_player.id, "balances", "gems"}), Json(5));
+}
+
 TEST_F(BackendTest, ServesContentAndNothingBesideIt) {
     WriteFileAtomically(m_assets.Path() / "Content/ads/a b.png", "picture");
     WriteFileAtomically(m_assets.Path() / "secret", "secret");

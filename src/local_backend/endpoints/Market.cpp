@@ -33,7 +33,7 @@ std::map<int32_t, const Json*> InOrder(const JsonList& queue) {
 /// The change has already happened in the game, and a refusal would hold up all that follow it. So a balance may go
 /// negative, and stops at the ends of its range.
 void AddToBalance(Record& holdings, const std::string& code, int32_t amount) {
-    Json& balance = holdings.fields.Find("balances")->If<JsonTable>()->FindOrAdd(code);
+    Json& balance = holdings.Field<JsonTable>("balances").FindOrAdd(code);
     balance = static_cast<int32_t>(std::clamp<int64_t>(balance.Integer().value_or(0) + amount, INT32_MIN, INT32_MAX));
 }
 
@@ -62,9 +62,9 @@ Answer ApplyJournal(Call& call) {
     Record bank = BankOf(call);
     Record inventory = InventoryOf(call);
 
-    Json& applied = *journal.fields.Find("current_mutation_index");
+    auto& applied = journal.Field<int32_t>("current_mutation_index");
     for (const auto& [index, entry] : InOrder(Required<JsonList>(call.arguments, "queue"))) {
-        if (index <= applied.Integer()) continue;
+        if (index <= applied) continue;
         ApplyEntry(*entry, bank, inventory);
         applied = index;
     }

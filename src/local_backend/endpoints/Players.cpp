@@ -46,10 +46,6 @@ void CopyText(const Json& from, const char* name, Record& to) {
     if (const auto* text = Optional<std::string>(from, name)) to.fields.Set(name, *text);
 }
 
-JsonList& ListOf(Record& record, const char* name) {
-    return *record.fields.Find(name)->If<JsonList>();
-}
-
 void Append(JsonList& list, Json entry) {
     if (list.size() >= MAX_LIST_LENGTH) throw Refusal(Status::TooLarge, "Too many entries");
     list.push_back(std::move(entry));
@@ -93,7 +89,7 @@ Answer UpdatePlayer(Call& call) {
     Record player = PlayerOf(call);
     for (const char* name : UPDATABLE_TEXTS) CopyText(call.arguments, name, player);
     if (const auto* acquisition = Optional<JsonTable>(call.arguments, "acquisition")) {
-        JsonList& known = ListOf(player, "acquisition");
+        auto& known = player.Field<JsonList>("acquisition");
         if (std::ranges::find(known, Json(*acquisition)) == known.end()) Append(known, *acquisition);
     }
     return PlayerAnswer(call, std::move(player), Status::Updated);
@@ -110,10 +106,13 @@ Answer LinkSocialAccount(Call& call) {
 
 Answer UpdateConsent(Call& call) {
     Record record = ConsentOf(call);
-    JsonList& consents = ListOf(record, "consents");
+    auto& consents = record.Field<JsonList>("consents");
     for (const Json& sent : Required<JsonList>(call.arguments, "consent_list")) {
         JsonTable entry = ConsentEntry(sent);
-        std::erase_if(consents, [&](const Json& kept) { return *kept.Find("consent_id") == entry.At("consent_id"); });
+        std::erase_if(consents, [&](const Json& kept) {
+            const Json* id = kept.Find("consent_id");
+            return !id || *id == entry.At("consent_id");
+        });
         Append(consents, std::move(entry));
     }
     return {.status = Status::Updated, .hits = {call.store.Publish(record)}};
