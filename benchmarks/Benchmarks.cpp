@@ -70,14 +70,15 @@ void RagdollFrame(benchmark::State& state) {
     times.Report();
 }
 
-/// Includes removing the stage before, and all else that the two frames do.
+/// Every shipped stage once, each in a new game that has read none of its files: the first two frames of the glide.
 void StageLoad(benchmark::State& state) {
-    state.SetLabel(Stage());
-    Game game({Stage(), Stage()});
+    std::vector<std::string> stages = Game::ShippedStages();
     FrameTimes times(state);
     for ([[maybe_unused]] auto iteration : state) {
-        times.Measure([&] { game.ReloadStage(); });
-        game.Step(2);
+        Game game({std::string("Easy"), stages.back()});
+        stages.pop_back();
+        game.BeginGlide();
+        times.Measure([&] { game.Step(2); });
     }
     times.Report();
 }
@@ -100,6 +101,6 @@ void MemoryOverLoads(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(RagdollFrame)->Iterations(10 * FALLING_FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(StageLoad)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StageLoad)->Iterations(std::ssize(Game::ShippedStages()))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnFrame)->Iterations(AIMING_FRAMES + FALLING_FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryOverLoads)->Iterations(1000)->Unit(benchmark::kMillisecond);

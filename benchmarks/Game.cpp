@@ -41,10 +41,17 @@ void Game::StartOn(const std::vector<std::string>& stages) {
     if (Gunmen().empty()) throw std::runtime_error(stages.front() + " did not start");
 }
 
+std::vector<std::string> Game::ShippedStages() {
+    std::vector<std::string> stages;
+    for (const auto& file : std::filesystem::directory_iterator(Testing::SourceFolder() / "assets/Stages")) {
+        stages.push_back(file.path().stem());
+    }
+    return stages;
+}
+
 std::string Game::BusiestStage() {
     std::pair<size_t, std::string> busiest;
-    for (const auto& file : std::filesystem::directory_iterator(Testing::SourceFolder() / "assets/Stages")) {
-        const std::string stage = file.path().stem();
+    for (const std::string& stage : ShippedStages()) {
         const Game game(std::vector{stage});
         busiest = std::max(busiest, {VisibleIndices(), stage});
     }
@@ -56,6 +63,11 @@ void Game::SweepAim() {
     if (m_sweptFrames++ == 0) Engine::Input::Get().QueuePress(size / 2.0f);
     const float offset = SWEEP_REACH * std::sin(static_cast<float>(m_sweptFrames) * SWEEP_RADIANS_PER_FRAME);
     Engine::Input::Get().QueueMove(size * Engine::Vec2(0.5f + offset, 0.5f));
+}
+
+void Game::BeginGlide() {
+    LevelManager::Instance().WipeOutAllEnemies();
+    if (!RunUntil([] { return LevelManager::Instance().IsInTransition(); })) throw std::runtime_error("no glide began");
 }
 
 void Game::ReloadStage() {

@@ -14,11 +14,14 @@ public:
     using ScreensTest::RunFor;
     using ScreensTest::Step;
 
+    static std::vector<std::string> ShippedStages();
     /// The shipped stage of which the camera sees the most triangles.
     static std::string BusiestStage();
 
     /// Keeps the pointer down, and moves it for one more frame of a slow sweep from side to side.
     void SweepAim();
+    /// Wins the stage, and stops after the frame in which the glide begins. The next frame loads the next stage.
+    void BeginGlide();
     /// Two frames: one removes the stage, and the next loads it.
     void ReloadStage();
 

@@ -112,7 +112,7 @@ def main(folder):
     ragdolls = run_benchmark(folder, "RagdollFrame")
     row("frame with twelve ragdolls, not drawn", ragdolls["mean_ms"], "ms", 1, cpu(ragdolls))
     load = run_benchmark(folder, "StageLoad")
-    row("loading that stage", load["mean_ms"], "ms", 8, cpu(load))
+    row("loading a stage, the slowest", load["p99_ms"], "ms", 8, f"on average {load['mean_ms']:.2f} ms, {cpu(load)}")
 
     launch, memory, idle_main, idle_all, heavy = watch_program(folder / "trackmire")
     row("launch to first frame", launch, "s", 0.5, f"median of {LAUNCHES} fresh installs")

@@ -12,7 +12,7 @@ namespace {
 
 /// What rises no higher than this is part of the floor, and must not shade it.
 constexpr float FLOOR_THICKNESS = 0.05f;
-constexpr float SHADOW_DETAIL = 0.5f;
+constexpr float SHADOW_DETAIL = 0.4f;
 constexpr float NEAREST_DETAIL_DISTANCE = 0.5f;
 
 }  // namespace

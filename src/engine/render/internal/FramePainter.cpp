@@ -34,6 +34,12 @@ bool Covers(const Rect& pixels, glm::ivec2 size) {
     return Gl::ToPixels(pixels) == glm::ivec4(0, 0, size);
 }
 
+/// A texture that is much wider than the screen is smoothed by being shown smaller.
+Surface::Edges EdgesFor(const Texture& texture) {
+    constexpr float AMPLE = 1.5f;
+    return texture.Size().x >= AMPLE * Screen::Size().x ? Surface::Edges::Hard : Surface::Edges::Smooth;
+}
+
 }  // namespace
 
 FramePainter::FramePainter() : m_lists([this](const Texture& texture) { return NameOf(texture); }) {
@@ -60,7 +66,7 @@ void FramePainter::Draw() {
     Refresh(m_overlay);
 
     const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size()), 1);
-    if (!m_screen || m_screen->Size() != size) m_screen.emplace(size);
+    if (!m_screen || m_screen->Size() != size) m_screen.emplace(size, Surface::Edges::Smooth);
     m_screen->BeginScene();
     if (views.empty() || !Covers(views.front().second, size)) Clear(BLACK);
     for (const auto& [view, pixels] : views) DrawView(view, pixels, size);
@@ -101,7 +107,7 @@ void FramePainter::Refresh(const Texture& texture) {
     const auto* rendered = dynamic_cast<const RenderTexture*>(&texture);
     if (!rendered) return Upload(texture, copy.pixels);
 
-    if (!copy.surface) copy.surface.emplace(glm::ivec2(texture.Size()));
+    if (!copy.surface) copy.surface.emplace(glm::ivec2(texture.Size()), EdgesFor(texture));
     const SceneView* view = rendered->View();
     if (view) {
         Refresh(view->flats);

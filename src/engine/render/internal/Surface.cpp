@@ -7,9 +7,9 @@ namespace {
 
 constexpr int SAMPLES = 4;
 
-void AttachSamples(GLenum attachment, GLuint buffer, GLenum format, glm::ivec2 size) {
+void AttachSamples(GLenum attachment, GLuint buffer, GLenum format, glm::ivec2 size, Surface::Edges edges) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, edges == Surface::Edges::Smooth ? SAMPLES : 0, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
@@ -21,10 +21,10 @@ void ExpectComplete() {
 
 }  // namespace
 
-Surface::Surface(glm::ivec2 size) : m_size(size) {
+Surface::Surface(glm::ivec2 size, Edges edges) : m_size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_sceneTarget);
-    AttachSamples(GL_COLOR_ATTACHMENT0, m_colorSamples, GL_RGBA8, size);
-    AttachSamples(GL_DEPTH_STENCIL_ATTACHMENT, m_depthSamples, GL_DEPTH24_STENCIL8, size);
+    AttachSamples(GL_COLOR_ATTACHMENT0, m_colorSamples, GL_RGBA8, size, edges);
+    AttachSamples(GL_DEPTH_STENCIL_ATTACHMENT, m_depthSamples, GL_DEPTH24_STENCIL8, size, edges);
     ExpectComplete();
 
     glBindTexture(GL_TEXTURE_2D, m_picture);

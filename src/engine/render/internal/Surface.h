@@ -4,15 +4,18 @@
 
 namespace Engine {
 
-/// A picture on the graphics device that scenes are drawn into, with smooth edges.
+/// A picture on the graphics device that scenes are drawn into.
 class Surface {
 public:
-    explicit Surface(glm::ivec2 size);
+    /// Smooth edges take three times the memory and, with a software driver, more than twice the time.
+    enum class Edges { Smooth, Hard };
+
+    Surface(glm::ivec2 size, Edges edges);
 
     glm::ivec2 Size() const { return m_size; }
     GLuint Picture() const { return m_picture; }
 
-    /// Directs drawing at the multisampled buffers, which have depth and stencil.
+    /// Directs drawing at the samples, which have depth and stencil.
     void BeginScene() const;
     /// Turns the samples into the picture, and directs drawing and reading at that.
     void EndScene() const;

@@ -69,7 +69,7 @@ void AddBox(Geometry& geometry, Vec3 half) {
 void AddRoundedBox(Geometry& geometry, Vec3 half, float rounding, int sides) {
     const float radius = std::min({rounding, half.x, half.y, half.z});
     const Vec3 core = half - radius;
-    const int steps = sides / 4;
+    const int steps = (sides + 3) / 4;
     const int columns = 4 * (steps + 1);
     const auto quarterTurn = [&](int quarter, int step) {
         return Direction(90.0f * (static_cast<float>(quarter) + static_cast<float>(step) / static_cast<float>(steps)));

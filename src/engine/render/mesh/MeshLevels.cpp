@@ -5,8 +5,8 @@
 namespace Engine {
 namespace {
 
-/// A circle of radius r that is drawn with n sides is off by about 5r/n^2: this keeps that under half a pixel.
-constexpr float SQUARED_SIDES_PER_PIXEL = 10;
+/// A circle of radius r that is drawn with n sides is off by about 5r/n^2: this keeps that to about 0.6 pixels.
+constexpr float SQUARED_SIDES_PER_PIXEL = 8;
 
 Vec3 HalfSizeOf(const Mesh& mesh) {
     Vec2 reach(0);

@@ -19,7 +19,7 @@ public:
     Vec3 HalfSize() const { return m_halfSize; }
 
 private:
-    static constexpr std::array SIDES{4, 8, 12, 16, 24, 40, 64};
+    static constexpr std::array SIDES{4, 6, 8, 10, 12, 16, 20, 24, 32, 40, 64};
 
     Mesh m_mesh;
     Vec3 m_halfSize;

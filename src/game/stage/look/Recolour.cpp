@@ -20,8 +20,7 @@ void Recolour::OnFirstFrame() {
     switch (m_recolourType) {
         case RecolourType::Enemies: return RecolourGunman(palette);
         case RecolourType::Floor: return RecolourFloor(palette);
-        case RecolourType::Vignette:
-            return Engine::Handle(Object().GetComponent<Engine::Image>())->SetColor(palette.vignettecolour);
+        case RecolourType::Vignette: return RecolourVignette(palette);
     }
 }
 
@@ -40,4 +39,11 @@ void Recolour::RecolourFloor(const ProjectPalette& palette) const {
     auto* renderer = Object().GetComponent<Engine::Renderer>();
     if (!renderer || Object().Tag() != "Floor") return;
     renderer->MaterialInstance().SetColor("_Color", Engine::Lerp(palette.floorColour, Engine::Color{}, m_paleness));
+}
+
+void Recolour::RecolourVignette(const ProjectPalette& palette) const {
+    const Engine::Handle image(Object().GetComponent<Engine::Image>());
+    const Engine::Color shade = palette.vignettecolour;
+    image->SetColor({shade.r, shade.g, shade.b, 0});
+    image->SetEndColor(shade);
 }

@@ -17,6 +17,7 @@ private:
     void OnFirstFrame() override;
     void RecolourGunman(const ProjectPalette& palette) const;
     void RecolourFloor(const ProjectPalette& palette) const;
+    void RecolourVignette(const ProjectPalette& palette) const;
 
     RecolourType m_recolourType = RecolourType::Enemies;
     /// How far a floor's colour is blended towards white, which sets the court off from the ground.
