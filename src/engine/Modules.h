@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/lifetime/AppState.h"
@@ -19,6 +21,9 @@ struct Folder : AppState<Folder> {
     Folder();
     std::filesystem::path path;
 };
+
+/// Finds out in another process, so that the module takes no memory here. The answer is remembered.
+std::optional<std::string> WhyUnloadable(std::string_view module);
 
 /// The address of a function that the module exports with C linkage. Throws Error.
 void* FindSymbol(std::string_view module, const char* symbol);

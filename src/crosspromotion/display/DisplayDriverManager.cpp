@@ -16,8 +16,8 @@ using XPromoAds::XPromoCreative;
 /// Asked before the ad is on offer: found out at the show, the player would get a black screen, and a reward for it.
 std::optional<std::string> WhyUnshowable(AssetType type) {
     if (type == AssetType::GIF) return "GIF files are not supported";
-    if (type == AssetType::MP4) return Engine::VideoPlayer::Preload();
-    if (type == AssetType::HTML5) return Engine::WebView::Preload();
+    if (type == AssetType::MP4) return Engine::VideoPlayer::WhyUnavailable();
+    if (type == AssetType::HTML5) return Engine::WebView::WhyUnavailable();
     return std::nullopt;
 }
 

@@ -13,9 +13,7 @@ namespace {
 /// Keeps rounding in the sum of the frames' times from making a picture a frame late.
 constexpr double TIME_TOLERANCE = 1e-4;
 
-auto* FindOpenVideo() {
-    return Modules::Find<decltype(TrackmireOpenVideo)>("video", "TrackmireOpenVideo");
-}
+constexpr auto MODULE = "video";
 
 }  // namespace
 
@@ -25,13 +23,8 @@ VideoPlayer::VideoPlayer() : m_texture(std::make_shared<Texture>(1, 1)) {
 
 VideoPlayer::~VideoPlayer() = default;
 
-std::optional<std::string> VideoPlayer::Preload() {
-    try {
-        FindOpenVideo();
-        return std::nullopt;
-    } catch (const Modules::Error& error) {
-        return error.what();
-    }
+std::optional<std::string> VideoPlayer::WhyUnavailable() {
+    return Modules::WhyUnloadable(MODULE);
 }
 
 void VideoPlayer::SetFile(std::filesystem::path file) {
@@ -81,7 +74,8 @@ void VideoPlayer::Update() {
 
 void VideoPlayer::Open() {
     m_preparing = false;
-    m_decoder.reset(FindOpenVideo()(m_file.c_str(), Texture::MAX_SIDE));
+    const auto open = Modules::Find<decltype(TrackmireOpenVideo)>(MODULE, "TrackmireOpenVideo");
+    m_decoder.reset(open(m_file.c_str(), Texture::MAX_SIDE));
     m_frame = 0;
     m_frameCount = m_decoder->PictureCount();
     if (m_audioSource) {

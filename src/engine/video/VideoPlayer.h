@@ -22,8 +22,8 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
-    /// Loads the decoder ahead of the first video, and says why if it cannot.
-    static std::optional<std::string> Preload();
+    /// Why the decoder would not load. This does not load it.
+    static std::optional<std::string> WhyUnavailable();
 
     /// Stops what was playing.
     void SetFile(std::filesystem::path file);

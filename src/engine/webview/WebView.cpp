@@ -20,13 +20,8 @@ const std::optional<std::string>& WebView::Obstacle() {
     return WebModule::Obstacle();
 }
 
-std::optional<std::string> WebView::Preload() {
-    try {
-        WebModule::Start();
-        return std::nullopt;
-    } catch (const WebModule::Error& error) {
-        return error.what();
-    }
+std::optional<std::string> WebView::WhyUnavailable() {
+    return WebModule::WhyUnavailable();
 }
 
 void WebView::LoadFile(const std::filesystem::path& file, const Options& options) {

@@ -37,8 +37,8 @@ public:
 
     /// Why this machine cannot show pages safely; none when nothing speaks against it. This loads no browser engine.
     static const std::optional<std::string>& Obstacle();
-    /// Starts the browser engine ahead of the first page, and says why if it cannot or may not.
-    static std::optional<std::string> Preload();
+    /// The obstacle, or else why the browser engine would not load. This does not load it either.
+    static std::optional<std::string> WhyUnavailable();
 
     /// Replaces the page. Either `PageFinished` or `PageFailed` follows, in a later update, unless the page never ends
     /// loading.

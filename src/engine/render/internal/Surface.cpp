@@ -9,7 +9,8 @@ constexpr int SAMPLES = 4;
 
 void AttachSamples(GLenum attachment, GLuint buffer, GLenum format, glm::ivec2 size, Surface::Edges edges) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, edges == Surface::Edges::Smooth ? SAMPLES : 0, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, edges == Surface::Edges::Smooth ? SAMPLES : 0, format, size.x,
+                                     size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 

@@ -1,16 +1,10 @@
 #include "engine/webview/internal/WebModule.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/Modules.h"
+#include "platform/threads/ChildProcess.h"
 
 namespace Engine::WebModule {
 namespace {
@@ -24,29 +18,8 @@ bool Exists(const std::filesystem::path& path) {
 
 /// Tries the namespaces that WebKit's sandbox is made of. WebKit itself may abort the program when they are refused.
 bool SandboxStarts() {
-    constexpr std::array COMMAND{"/usr/bin/bwrap",
-                                 "--unshare-all",
-                                 "--ro-bind",
-                                 "/",
-                                 "/",
-                                 "--proc",
-                                 "/proc",
-                                 "--dev",
-                                 "/dev",
-                                 "true",
-                                 static_cast<const char*>(nullptr)};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int error = posix_spawn(&child, COMMAND[0], &actions, nullptr, const_cast<char**>(COMMAND.data()), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) return false;
-
-    int status = -1;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status == 0;
+    return Platform::RunsSuccessfully(
+        {"/usr/bin/bwrap", "--unshare-all", "--ro-bind", "/", "/", "--proc", "/proc", "--dev", "/dev", "true"});
 }
 
 std::optional<std::string> FindObstacle() {
@@ -68,14 +41,14 @@ const std::optional<std::string>& Obstacle() {
     return s_obstacle;
 }
 
-void Start() {
-    if (Obstacle()) throw Error(*Obstacle());
-    const auto start = Modules::Find<decltype(TrackmireStartWebEngine)>(MODULE, "TrackmireStartWebEngine");
-    if (!start()) throw Error("the browser engine cannot start");
+std::optional<std::string> WhyUnavailable() {
+    return Obstacle() ? Obstacle() : Modules::WhyUnloadable(MODULE);
 }
 
 std::unique_ptr<WebPage> CreatePage(const WebPage::Options& options) {
-    Start();
+    if (Obstacle()) throw Error(*Obstacle());
+    const auto start = Modules::Find<decltype(TrackmireStartWebEngine)>(MODULE, "TrackmireStartWebEngine");
+    if (!start()) throw Error("the browser engine cannot start");
     const auto create = Modules::Find<decltype(TrackmireCreateWebPage)>(MODULE, "TrackmireCreateWebPage");
     return std::unique_ptr<WebPage>(create(options));
 }

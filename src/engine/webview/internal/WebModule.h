@@ -7,18 +7,17 @@
 #include "engine/Modules.h"
 #include "engine/webview/internal/WebPage.h"
 
-/// The module that holds the browser engine.
+/// The module that holds the browser engine. It is loaded when the first page is made.
 namespace Engine::WebModule {
 
 using Error = Modules::Error;
 
-/// Why no page can be shown on this machine, as far as that is known without loading the module.
+/// Why the sandbox cannot be had on this machine.
 const std::optional<std::string>& Obstacle();
+/// That, or why the module would not load.
+std::optional<std::string> WhyUnavailable();
 
-/// Loads the module and starts its engine, unless that has been done. Throws Error.
-void Start();
-
-/// Starts first. Throws Error.
+/// Throws Error.
 std::unique_ptr<WebPage> CreatePage(const WebPage::Options& options);
 
 }  // namespace Engine::WebModule
