@@ -76,7 +76,10 @@ TEST_F(PrizeBox, AShortVisitPaysOnceAndForcesTheNextOnesCosmetic) {
     EXPECT_EQ(Money(), 0);
 
     Press("CloseButton");
-    Engine::Scenes::Get().FindComponents<PopUpPrizeBox>().at(0)->OnClosePrizePopUpPressed();
+    PopUpPrizeBox& closing = *Engine::Scenes::Get().FindComponents<PopUpPrizeBox>().at(0);
+    closing.OnClosePrizePopUpPressed();
+    closing.OnMoreKeysPressed();
+    EXPECT_EQ(m_ads->RequestsAt("keys"), 0);
     RunFor(1s);
     EXPECT_EQ(Money(), 60);
     EXPECT_EQ(m_callbacks, 1);

@@ -70,6 +70,9 @@ TEST_F(Motion, EditingKeepsHandlesAndLoopsConsistent) {
 TEST_F(Motion, DegenerateSplinesGiveFiniteAnswers) {
     const Spline& dot = MakeSpline(R"({"distributedEvaluation": true, "points": [2, 2, 2, 2, 2, 2, 2]})");
     EXPECT_THAT(dot.GetPoint(0.3f), IsAt(2, 2, 2));
+    EXPECT_THAT(dot.GetTangent(0.3f), IsAt(0, 0, 0));
+    const Spline& handleless = MakeSpline(R"({"points": [[0,0,0], [0,0,0], [3,0,0], [3,0,0]]})");
+    for (const float end : {0.0f, 1.0f}) EXPECT_THAT(handleless.GetTangent(end), IsAt(1, 0, 0));
     EXPECT_NEAR(MakeSpline("{}").GetLengthApproximately(0.5f, 0.5000001f, 1000), 0, 1e-5);
     EXPECT_THROW(MakeSpline(R"({"points": [0, 1]})"), Engine::AssetError);
 }
@@ -101,6 +104,8 @@ TEST_F(Motion, MovementsAndPatternsKeepTheirTiming) {
         {R"("Pattern": {"timeOffset": 1.5, "pingpong": true}, "PatternMovement#wait": {"duration": 1}, )" + move +
              R"("playAtStart": true})",
          {3, 4, 3, 2, 1, 0, 0}},
+        {R"("Pattern": {}, "PatternMovement#wait": {"duration": 0.375}, )" + move + R"("loops": 5})",
+         {0, 0, 1.5f, 2.5f, 3.5f, 4, 4, 1}},
         {R"("Pattern": {})", {0, 0}},
         {R"("Pattern": {"timeOffset": -1}, "PatternMovement": {"type": "POSITION"})", {0, 0}},
     };
@@ -109,6 +114,15 @@ TEST_F(Motion, MovementsAndPatternsKeepTheirTiming) {
         const SceneObject& object = Spawn(R"({"components": {)" + components + "}}");
         EXPECT_THAT(Track(object, std::ssize(expected)), Pointwise(FloatNear(1e-4f), expected)) << components;
     }
+}
+
+TEST_F(Motion, OnlyAPatternsPositionMovementsAreDrawn) {
+    const SceneObject& object = Spawn(R"({"components": {"PatternDrawer": {}, "PatternMovement#grow": {"type": "SCALE"},
+        "PatternMovement": {"type": "POSITION", "end": [4, 0, 0]}}})");
+    Step();
+    ASSERT_EQ(object.ChildCount(), 1);
+    EXPECT_THAT(object.Child(0).GetComponent<Engine::LineRenderer>()->Positions(),
+                testing::ElementsAre(IsAt(0, 0, 0), IsAt(4, 0, 0)));
 }
 
 TEST_F(Motion, ATweenOvershootsUnlessClampedAndThenLandsExactly) {

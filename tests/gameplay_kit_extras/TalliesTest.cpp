@@ -118,6 +118,12 @@ TEST_F(Tallies, TheRankingSortsTiesAndKeepsTheLocalPlayerInView) {
     std::string order;
     for (const SceneObject* row : list.Children()) order += Shown(*row) + " ";
     EXPECT_EQ(order, "Di cy Bo Ann Zed ");
+
+    Ranking::RankedPlayers().front()->Object().Destroy();
+    Step();
+    Ranking::ScoreChanged();
+    Step();
+    EXPECT_EQ(Shown(*board.Find("Row")) + Shown(*board.Find("Extra/Place")), "cy3");
 }
 
 TEST_F(Tallies, ResourcesAreKeptAndCountedUp) {

@@ -140,6 +140,7 @@ void PopUpPrizeBox::ShowMoreKeysButton() {
 }
 
 void PopUpPrizeBox::OnMoreKeysPressed() {
+    if (m_committed) return;  // during the outro a video could earn nothing
     Tarvok::ShowRewardAd(Settings::PrizeBox()->adLocation, Engine::Bind(this, &PopUpPrizeBox::OnAdSuccess),
                          Engine::Bind(this, &PopUpPrizeBox::OnAdFailed));
     m_closeButton->SetActive(true);

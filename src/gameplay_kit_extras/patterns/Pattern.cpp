@@ -70,6 +70,7 @@ bool Pattern::SpendTimeOffset() {
 void Pattern::OnMovementFinished(float leftover) {
     m_timeOffset = leftover;
     PlayNext();
+    m_movements[m_current]->SkipThisFrame();
 }
 
 }  // namespace TQGameplay

@@ -72,7 +72,7 @@ void PatternMovement::Rewind() {
 }
 
 void PatternMovement::Update() {
-    if (!m_active) return;
+    if (!m_active || m_skippedFrame == Engine::Time::FrameCount()) return;
     const float passEnd = m_duration + m_initialTime;
     if (m_timer < passEnd) {
         m_timer += Engine::Time::DeltaTime() * m_speedMultiplier;

@@ -25,6 +25,8 @@ public:
     void Stop(bool reset);
     /// There is no resuming: a later Play starts over.
     void Pause() { m_active = false; }
+    /// For a start whose offset holds this frame's time already, so that it is not counted twice.
+    void SkipThisFrame() { m_skippedFrame = Engine::Time::FrameCount(); }
 
     void GrabRotationInitial() { m_initial = MovementTransform().LocalEulerAngles(); }
     void GrabRotationEnd() { m_end = MovementTransform().LocalEulerAngles(); }
@@ -90,6 +92,7 @@ private:
     bool m_active = false;
     bool m_internalReversed = false;
     int m_currentLoops = 0;
+    int m_skippedFrame = -1;
     Callback m_callback;
     float m_speedMultiplier = 0;
     Engine::Handle<Engine::SceneObject> m_MovementTransform;

@@ -13,6 +13,7 @@ using Mode = BezierControlPointMode;
 constexpr float DISTRIBUTION_ACCURACY = 100;
 constexpr float FINEST_STEP = 0.001f;
 constexpr float COARSEST_STEP = 0.2f;
+constexpr float TANGENT_NUDGE = 0.01f;
 
 }  // namespace
 
@@ -129,7 +130,21 @@ Vec3 Spline::GetPointInternal(float t, bool distributedEvaluation) const {
 }
 
 Vec3 Spline::GetVelocity(float t) const {
-    const auto [p, local] = Locate(t);
+    return DerivativeAt(Locate(t));
+}
+
+Vec3 Spline::GetTangent(float t) const {
+    Place place = Locate(m_distributedEvaluation ? FromLengthShare(t) : t);
+    const Vec3 tangent = Engine::Normalized(DerivativeAt(place));
+    if (tangent != Vec3(0)) return tangent;
+
+    // The curve stands still at a joint whose handle lies on it, but has a direction just beside it.
+    place.t += place.t < 0.5f ? TANGENT_NUDGE : -TANGENT_NUDGE;
+    return Engine::Normalized(DerivativeAt(place));
+}
+
+Vec3 Spline::DerivativeAt(Place place) const {
+    const auto [p, local] = place;
     const Vec3 velocity = GetFirstDerivative(p[0], p[1], p[2], p[3], local);
     return m_isInWorldSpace ? glm::mat3(Object().WorldMatrix()) * velocity : velocity;
 }

@@ -45,7 +45,7 @@ public:
     Vec3 GetPoint(float t) const;
     Vec3 GetVelocity(float t) const;
     /// The direction of travel at `GetPoint(t)`, which unlike the velocity follows distributed evaluation.
-    Vec3 GetTangent(float t) const { return Engine::Normalized(GetVelocity(ToCurveParameter(t))); }
+    Vec3 GetTangent(float t) const;
     Vec3 GetPointInternal(float t, bool distributedEvaluation) const;
     float GetLengthApproximately(float startNormalizedT, float endNormalizedT, float accuracy) const;
     Vec3 FindClosestPoint(Vec3 worldPos, float& normalizedT, float accuracy) const;
@@ -76,7 +76,7 @@ private:
     static int JointOf(int index) { return (index + 1) / 3; }
     bool HasPoint(int index) const { return index >= 0 && index < ControlPointCount(); }
     Place Locate(float t) const;
-    float ToCurveParameter(float t) const { return m_distributedEvaluation ? FromLengthShare(t) : t; }
+    Vec3 DerivativeAt(Place place) const;
     float FromLengthShare(float share) const;
     void MovePoint(int index, Vec3 localPoint);
 
