@@ -1,5 +1,7 @@
 #include "ads/AdsWatchedTracker.h"
 
+#include <fmt/format.h>
+
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CoreAccess.h"
 #include "core/savedata/Buckets.h"

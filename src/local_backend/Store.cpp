@@ -9,8 +9,8 @@ constexpr const char* SET_UP[] = {
     "PRAGMA busy_timeout = 2000",
     "PRAGMA journal_mode = WAL",
     "CREATE TABLE IF NOT EXISTS signing_keys (player_id TEXT PRIMARY KEY, key TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS documents (id TEXT PRIMARY KEY, fields TEXT NOT NULL, created_on INTEGER NOT NULL, "
-    "updated_on INTEGER NOT NULL)",
+    ("CREATE TABLE IF NOT EXISTS documents (id TEXT PRIMARY KEY, fields TEXT NOT NULL, created_on INTEGER NOT NULL, "
+     "updated_on INTEGER NOT NULL)"),
     "CREATE TABLE IF NOT EXISTS events (number INTEGER PRIMARY KEY, received_on INTEGER NOT NULL, event TEXT NOT NULL)",
 };
 

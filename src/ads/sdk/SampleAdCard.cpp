@@ -1,5 +1,7 @@
 #include "ads/sdk/SampleAdCard.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

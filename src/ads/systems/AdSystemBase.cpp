@@ -1,5 +1,7 @@
 #include "ads/systems/AdSystemBase.h"
 
+#include <fmt/format.h>
+
 #include "ads/PromotionAds.h"
 #include "ads/providers/AdsProviderBase.h"
 #include "core/events/AdEvents.h"

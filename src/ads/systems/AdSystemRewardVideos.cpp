@@ -1,5 +1,7 @@
 #include "ads/systems/AdSystemRewardVideos.h"
 
+#include <fmt/format.h>
+
 #include "ads/AdsWatchedTracker.h"
 #include "ads/providers/AdsProviderEvents.h"
 #include "core/events/AdEvents.h"

@@ -17,7 +17,8 @@ class PopUpForceConnection final : public PopUpBase {
     bool AllowHardBackButtonPress() const override { return false; }
 
     void Update() override {
-        if ((m_timer -= Engine::Time::DeltaTime()) > 0) return;
+        m_timer -= Engine::Time::DeltaTime();
+        if (m_timer > 0) return;
         m_timer = CHECK_TIME;
         if (!Vodevudu::Core()->IsAirplaneMode()) Close();
     }

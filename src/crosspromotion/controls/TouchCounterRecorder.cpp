@@ -23,7 +23,7 @@ void TouchCounterRecorder::StartHeatMap(bool isHTML) {
 }
 
 void TouchCounterRecorder::ResetHeatMap() {
-    m_gridCounterData.assign(static_cast<size_t>(m_recordGridSize.x * m_recordGridSize.y), 0);
+    m_gridCounterData.assign(static_cast<size_t>(m_recordGridSize.x) * m_recordGridSize.y, 0);
     m_startedHeatMap = true;
 }
 

@@ -113,8 +113,8 @@ void XPromoState::CreateOrlinde() {
     m_webView = &Orlinde::Create("OrlindeURL", Orlinde::Purpose::Link);
     m_webView->SetShowSpinnerWhileLoading(true);
     m_webView->SetSpinnerText("Loading Store");
-    m_webView->SetFrame(
-        {100, 100, static_cast<float>(Engine::Screen::Width() / 4), static_cast<float>(Engine::Screen::Height() / 4)});
+    const Engine::Vec2 size = glm::floor(Engine::Screen::Size() / 4.0f);
+    m_webView->SetFrame({100, 100, size.x, size.y});
     m_webView->OnPageFinished.Add(this, [](Orlinde& view, int, const std::string&) { view.SetShowToolbar(true); });
     m_webView->OnShouldClose = [self = Engine::Handle(this)](Orlinde&) {
         if (self) self->DestroyWebView();

@@ -52,7 +52,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(Samples samples) {
         throw std::invalid_argument("a clip needs a sample rate and whole mono or stereo frames");
     }
     auto clip = std::make_shared<AudioClip>();
-    clip->m_length = static_cast<float>(samples.values.size() / samples.channels) / static_cast<float>(samples.rate);
+    const size_t frames = samples.values.size() / samples.channels;
+    clip->m_length = static_cast<float>(frames) / static_cast<float>(samples.rate);
     clip->m_samples = std::move(samples);
     return clip;
 }

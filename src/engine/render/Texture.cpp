@@ -15,7 +15,7 @@ namespace {
 constexpr int CHANNELS = 4;
 
 uint8_t ToByte(float value) {
-    return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lrint(Clamp01(value) * 255));
 }
 
 bool IsPngOrJpeg(std::string_view bytes) {

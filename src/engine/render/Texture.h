@@ -41,7 +41,7 @@ public:
     int Height() const { return m_height; }
     Vec2 Size() const { return {m_width, m_height}; }
     std::span<const Pixel> Pixels() const { return m_pixels; }
-    Pixel At(int x, int y) const { return m_pixels.at(static_cast<size_t>(y * m_width + x)); }
+    Pixel At(int x, int y) const { return m_pixels.at(static_cast<size_t>(y) * m_width + x); }
 
     /// Counts as a change, so ask anew for each edit.
     std::span<Pixel> EditPixels();

@@ -78,7 +78,7 @@ int Ranking::Compare(const RankedPlayer& x, const RankedPlayer& y) {
         return std::tuple(player.Points(), player.IsLocalPlayer(), WithoutCase(player.Name()));
     };
     const std::strong_ordering order = key(y) <=> key(x);
-    return (order > 0) - (order < 0);
+    return std::is_gt(order) - std::is_lt(order);
 }
 
 void Ranking::LateUpdate() {

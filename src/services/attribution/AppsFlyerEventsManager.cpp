@@ -1,5 +1,7 @@
 #include "services/attribution/AppsFlyerEventsManager.h"
 
+#include <fmt/format.h>
+
 #include "ads/sdk/MediationEvents.h"
 #include "core/events/GameCoreEvents.h"
 #include "core/facade/Vodevudu.h"

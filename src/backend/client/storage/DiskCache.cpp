@@ -83,7 +83,8 @@ void DiskCache::NukeLocalCache() {
 bool DiskCache::LoadFile(const std::filesystem::path& file) {
     std::optional<CacheSerializer> root;
     if (TryReading(file.string(), [&] {
-            if ((root = m_files->Read(file))) Restore(*root);
+            root = m_files->Read(file);
+            if (root) Restore(*root);
         }))
         return root.has_value();
 
