@@ -1,4 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "game/screens/stack/ScreenManager.h"
 #include "game/stage/gunmen/Gunman.h"
 #include "game/stage/levels/LevelManager.h"
@@ -65,6 +67,17 @@ TEST_F(Progression, TheBossDiesInSlowMotionAndEndsTheWorld) {
     EXPECT_EQ(Levels().World(), 1);
     EXPECT_TRUE(RunUntil(
         [] { return UI::ScreenManager::Instance().GetCurrentScreen()->Object().Name() == "LevelCompleteScreen"; }));
+}
+
+TEST_F(Progression, TheVignetteFollowsTheWorld) {
+    StartStage("Boss");
+    const Engine::Handle vignette = Engine::Scenes::Get().Find("Vignette/Shade")->GetComponent<Engine::Image>();
+    const Engine::Color first = vignette->EndColor();
+    Fire();
+    Levels().NextLevel();
+    Levels().ResetCurrentLevel();
+    RunFor(0.2s);
+    EXPECT_NE(vignette->EndColor(), first);
 }
 
 TEST_F(Progression, TheBossZoomYieldsToAResetAndToAPause) {

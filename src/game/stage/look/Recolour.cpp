@@ -3,6 +3,7 @@
 #include "engine/render/BodyRenderer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/stage/GameplayEvents.h"
 #include "game/stage/gunmen/Gun.h"
 #include "game/stage/gunmen/Gunman.h"
 #include "game/stage/look/ProjectPaletteManager.h"
@@ -15,6 +16,12 @@ void Recolour::Describe(Engine::Fields<Recolour>& fields) {
 }
 
 void Recolour::OnFirstFrame() {
+    Apply();
+    // Unlike the pieces of a stage, the vignette lasts from one world to the next.
+    if (m_recolourType == RecolourType::Vignette) GameplayEvents::Get().FinishedLoading.Add(this, &Recolour::Apply);
+}
+
+void Recolour::Apply() const {
     const int world = TQGameplay::GameProgressManager::CurrentLevel();
     const ProjectPalette& palette = ProjectPaletteManager::Instance().GetPalette(world);
     switch (m_recolourType) {

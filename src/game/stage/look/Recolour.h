@@ -15,6 +15,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void Apply() const;
     void RecolourGunman(const ProjectPalette& palette) const;
     void RecolourFloor(const ProjectPalette& palette) const;
     void RecolourVignette(const ProjectPalette& palette) const;
