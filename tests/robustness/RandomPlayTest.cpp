@@ -1,6 +1,7 @@
 #include "ads/sdk/SampleMediationSdk.h"
 #include "engine/scene/loop/Input.h"
 #include "engine/scene/loop/Screen.h"
+#include "game/stage/gunmen/Gunman.h"
 #include "game/stage/levels/LevelManager.h"
 #include "robustness/Effort.h"
 #include "robustness/ShippedGameTest.h"
@@ -33,7 +34,8 @@ protected:
             {60, [&] { RunFor(Testing::Seconds(m_dice.UpTo(2))); }},
             {30, [&] { Tap(Anywhere()); }},
             {30, [&] { DragAnywhere(); }},
-            {30, [&] { WinByLuck(); }},
+            {20, [&] { WinByLuck(); }},
+            {10, [&] { KnockAnyoneOver(); }},
             {10, [&] { PressBack(); }},
             {8, [&] { ScriptAnAd(); }},
             {4, [&] { Input::Get().QueuePress(Anywhere()); }},
@@ -41,7 +43,7 @@ protected:
             {4, [&] { LeaveAndComeBack(); }},
             {4, [&] { SetReachable(!m_dice.OneIn(3)); }},
             {4, [&] { RunFrame(m_dice.UpTo(1)); }},
-            {2, [&] { RunFor(16s); }},
+            {3, [&] { RunFor(16s); }},
             {1, [&] { StartAgain(); }},
         };
         size_t total = 0;
@@ -71,6 +73,10 @@ private:
     /// Shots at random would seldom get past the first world.
     static void WinByLuck() {
         if (IsInPlay()) LevelManager::Instance().WipeOutAllEnemies();
+    }
+
+    void KnockAnyoneOver() {
+        if (IsInPlay() && !Gunmen().empty()) m_dice.Pick(Gunmen())->ReceiveRandomBullet();
     }
 
     void ScriptAnAd() {

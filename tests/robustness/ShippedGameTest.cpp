@@ -15,6 +15,8 @@ using namespace Engine;
 struct Target {
     std::string path;
     Vec2 position;
+    /// These are mostly passed over, or they would take nearly every press.
+    bool isAlwaysThere = path.ends_with("SettingsButton") || path.ends_with("BannerBackground");
 };
 
 std::vector<Target> ReachableButtons() {
@@ -40,7 +42,11 @@ std::vector<Quat> Facings() {
 }  // namespace
 
 void ShippedGameTest::PressAnyButton() {
-    if (const auto targets = ReachableButtons(); !targets.empty()) Tap(m_dice.Pick(targets).position);
+    const std::vector<Target> targets = ReachableButtons();
+    if (targets.empty()) return;
+    const Target& target = m_dice.Pick(targets);
+    if (target.isAlwaysThere && !m_dice.OneIn(8)) return;
+    Tap(target.position);
 }
 
 bool ShippedGameTest::IsInMainScene() {
