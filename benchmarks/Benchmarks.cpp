@@ -5,7 +5,7 @@
 
 #include "FrameTimes.h"
 #include "Game.h"
-#include "engine/render/Offscreen.h"
+#include "engine/render/display/Offscreen.h"
 #include "game/stage/gunmen/Gunman.h"
 #include "game/stage/levels/LevelManager.h"
 

@@ -5,7 +5,7 @@
 #include "app/App.h"
 #include "app/Options.h"
 #include "engine/audio/AudioOutput.h"
-#include "engine/render/Window.h"
+#include "engine/render/display/Window.h"
 #include "platform/config/AppInfo.h"
 #include "platform/storage/AssetFolder.h"
 #include "platform/storage/Files.h"

@@ -1,4 +1,4 @@
-#include "engine/render/LineRenderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "gameplay_kit_extras/patterns/PatternMovement.h"
 #include "gameplay_kit_extras/splines/SplineDrawer.h"

@@ -1,5 +1,5 @@
 #include "engine/physics/RigidBody.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "engine/scene/loop/Input.h"
 #include "game/GameManager.h"
 #include "game/screens/stack/ScreenManager.h"

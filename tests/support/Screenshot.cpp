@@ -6,7 +6,7 @@
 #include <fstream>
 #include <optional>
 
-#include "engine/render/Offscreen.h"
+#include "engine/render/display/Offscreen.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded. Unloaded, it would leave what its globals point to looking like leaks of ours.

@@ -4,7 +4,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/screens/stack/GameScreenManager.h"
 #include "game/stage/GameplayEvents.h"

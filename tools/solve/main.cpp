@@ -7,7 +7,7 @@
 
 #include "Range.h"
 #include "Search.h"
-#include "engine/render/Offscreen.h"
+#include "engine/render/display/Offscreen.h"
 #include "platform/storage/AssetFolder.h"
 #include "support/Folders.h"
 

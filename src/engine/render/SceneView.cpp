@@ -4,8 +4,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Overlays.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/mesh/MeshLevels.h"
+#include "engine/render/renderers/Renderer.h"
 
 namespace Engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/ui/Image.h"
 
-#include "engine/ui/Painter.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/raster/Painter.h"
 
 namespace Engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/ui/RawImage.h"
 
-#include "engine/ui/Painter.h"
+#include "engine/ui/raster/Painter.h"
 
 namespace Engine {
 

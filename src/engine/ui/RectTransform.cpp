@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/loop/Screen.h"
-#include "engine/ui/Alignment.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/layout/Alignment.h"
 
 namespace Engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/Texture.h"
-#include "engine/ui/Painter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/raster/Painter.h"
 #include "engine/ui/raster/TextPicture.h"
 
 namespace Engine {

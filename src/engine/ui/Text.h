@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutController.h"
+#include "engine/ui/layout/Alignment.h"
+#include "engine/ui/layout/LayoutController.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "gameplay_kit_extras/patterns/PatternDrawer.h"
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "gameplay_kit_extras/patterns/PatternMovement.h"
 
 namespace TQGameplay {

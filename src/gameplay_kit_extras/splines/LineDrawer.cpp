@@ -1,6 +1,6 @@
 #include "gameplay_kit_extras/splines/LineDrawer.h"
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 
 namespace TQGameplay {
 

@@ -1,6 +1,6 @@
 #include "gameplay_kit_extras/splines/SplineDrawer.h"
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "gameplay_kit_extras/splines/Spline.h"
 #include "platform/diagnostics/Log.h"
 

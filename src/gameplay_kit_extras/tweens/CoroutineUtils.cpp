@@ -1,6 +1,6 @@
 #include "gameplay_kit_extras/tweens/CoroutineUtils.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/ui/Graphic.h"
 
 namespace TQGameplay::CoroutineUtils {

@@ -2,9 +2,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Overlays.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/mesh/Geometry.h"
 #include "engine/render/mesh/Mesh.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/loop/Screen.h"
 #include "support/EngineTest.h"
 #include "support/Screenshot.h"

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "engine/render/DisplayError.h"
+#include "engine/render/display/DisplayError.h"
 
 namespace Engine {
 namespace {

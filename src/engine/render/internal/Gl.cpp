@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/render/DisplayError.h"
+#include "engine/render/display/DisplayError.h"
 
 namespace Engine::Gl {
 namespace {

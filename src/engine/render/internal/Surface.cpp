@@ -1,6 +1,6 @@
 #include "engine/render/internal/Surface.h"
 
-#include "engine/render/DisplayError.h"
+#include "engine/render/display/DisplayError.h"
 
 namespace Engine {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/Overlays.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/particles/Particle.h"
+#include "engine/render/renderers/Renderer.h"
 
 namespace Engine {
 

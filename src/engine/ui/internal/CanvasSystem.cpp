@@ -11,9 +11,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutController.h"
-#include "engine/ui/Painter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutController.h"
+#include "engine/ui/raster/Painter.h"
 
 namespace Engine {
 namespace {

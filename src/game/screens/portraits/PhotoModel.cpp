@@ -1,6 +1,6 @@
 #include "game/screens/portraits/PhotoModel.h"
 
-#include "engine/render/BodyRenderer.h"
+#include "engine/render/renderers/BodyRenderer.h"
 #include "game/stage/look/ProjectPaletteManager.h"
 #include "game/stage/look/ShowOnlyChild.h"
 

@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "game/stage/GameplayEvents.h"
 #include "game/stage/gunmen/Gunman.h"
 #include "game/stage/props/Triggerable.h"

@@ -5,7 +5,7 @@
 #include "core/facade/access/AudioAccess.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/BodyRenderer.h"
+#include "engine/render/renderers/BodyRenderer.h"
 #include "game/stage/GameplayEvents.h"
 #include "game/stage/gunmen/Gun.h"
 #include "game/stage/gunmen/GunmanSettings.h"

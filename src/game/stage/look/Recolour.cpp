@@ -1,7 +1,7 @@
 #include "game/stage/look/Recolour.h"
 
-#include "engine/render/BodyRenderer.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/renderers/BodyRenderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/stage/GameplayEvents.h"
 #include "game/stage/gunmen/Gun.h"

@@ -1,4 +1,4 @@
-#include "engine/render/Window.h"
+#include "engine/render/display/Window.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/LayoutController.h"
+#include "engine/ui/layout/LayoutController.h"
 
 #include "engine/ui/RectTransform.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/render/DisplayError.h"
+#include "engine/render/display/DisplayError.h"
 #include "engine/scene/lifetime/Handle.h"
 
 namespace Engine {

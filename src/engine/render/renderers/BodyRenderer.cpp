@@ -1,4 +1,4 @@
-#include "engine/render/BodyRenderer.h"
+#include "engine/render/renderers/BodyRenderer.h"
 
 #include "engine/render/SceneView.h"
 #include "engine/render/mesh/Mesh.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/ui/Alignment.h"
-#include "engine/ui/LayoutController.h"
+#include "engine/ui/layout/Alignment.h"
+#include "engine/ui/layout/LayoutController.h"
 
 namespace Engine {
 

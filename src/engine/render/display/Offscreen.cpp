@@ -1,4 +1,4 @@
-#include "engine/render/Offscreen.h"
+#include "engine/render/display/Offscreen.h"
 
 #include <algorithm>
 

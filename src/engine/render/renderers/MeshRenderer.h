@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Renderer.h"
 #include "engine/render/mesh/Mesh.h"
+#include "engine/render/renderers/Renderer.h"
 
 namespace Engine {
 

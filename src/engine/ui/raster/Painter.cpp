@@ -1,4 +1,4 @@
-#include "engine/ui/Painter.h"
+#include "engine/ui/raster/Painter.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/render/DisplayError.h"
 #include "engine/render/Texture.h"
+#include "engine/render/display/DisplayError.h"
 
 namespace Engine {
 
