@@ -1,3 +1,6 @@
+#include "backend/client/ServerEvents.h"
+#include "core/facade/Vodevudu.h"
+#include "core/facade/access/AnalyticsAccess.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -21,6 +24,22 @@ protected:
 
     static LevelManager& Levels() { return LevelManager::Instance(); }
     static Engine::Vec3 RigPosition() { return Engine::Camera::Main()->Object().Parent()->Position(); }
+
+    /// Has the running game fetch the catalogue again, as a new player does, and waits for the backend's answer.
+    void RefreshCatalogue(const std::vector<std::string>& stages) {
+        DefineCatalogue(stages);
+        // The last answer would otherwise still count as fresh.
+        AdvanceClock(10s);
+        TQServer::Events::ServerEvents::SendNewPlayerEvent(nullptr);
+        RunFor(2s);
+    }
+
+    void WinAndMoveOn() {
+        Fire();
+        ASSERT_TRUE(IsWon());
+        Levels().NextLevel();
+        RunFor(1.5s);
+    }
 };
 
 TEST_F(Progression, RetryingTwiceAtOnceNeitherWinsNorDoublesTheStage) {
@@ -96,6 +115,77 @@ TEST_F(Progression, TheBossZoomYieldsToAResetAndToAPause) {
     RunFor(3s);
     EXPECT_EQ(Time::TimeScale(), 0);
     EXPECT_EQ(RigPosition(), Engine::Vec3(0));
+}
+
+TEST_F(Progression, AResetDuringTheGlideLeavesOnlyTheNewStage) {
+    StartStages({"Easy", "Boss"});
+    Fire();
+    Levels().NextLevel();
+    RunFor(0.5s);
+    Levels().ResetCurrentLevel();
+    RunFor(1.5s);
+    EXPECT_EQ(Gunmen().size(), 3u);
+    EXPECT_EQ(RigPosition(), Engine::Vec3(0));
+    Fire();
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(Progression, ARefreshedWorldIsTakenAtOnceOnlyWhenItIsAsLong) {
+    DefineStage("Other", {{"Player", 0, -4}, {"Enemy", 0, 5, 90}});
+    StartStages({"Easy", "Easy", "Boss"});
+    RefreshCatalogue({"Easy", "Other", "Boss"});
+    WinAndMoveOn();
+    EXPECT_EQ(Levels().GetCurrentSceneName(), "Other");
+
+    RefreshCatalogue({"Easy"});
+    WinAndMoveOn();
+    EXPECT_EQ(Levels().World(), 0);
+    EXPECT_EQ(Levels().GetCurrentSceneName(), "Boss");
+
+    WinAndMoveOn();
+    EXPECT_EQ(Levels().World(), 1);
+    EXPECT_EQ(Levels().GetCurrentWorldLevelCount(), 1);
+}
+
+TEST_F(Progression, AnAnswerWithoutAWorldKeepsTheOldOnesAndTheLastAlwaysRepeats) {
+    PatchSettings(R"({"gameplaySettings": {"repeatLastXLevels": 0}})");
+    StartStages({"Easy!", "Easy", "Boss"});
+    RefreshCatalogue({});
+    RefreshCatalogue({"Missing"});
+    for (const int world : {1, 2, 3}) {
+        Levels().CompleteWorld();
+        EXPECT_EQ(Levels().GetCurrentWorldLevelCount(), 2) << world;
+    }
+}
+
+TEST_F(Progression, AStartOnAnEmptyCatalogueShowsTheStageOnceTheBackendHasOne) {
+    StartStage("Easy");
+    RefreshCatalogue({});
+    Quit();
+    StartToMainScene();
+    ASSERT_EQ(Levels().GetCurrentWorldLevelCount(), 0);
+
+    RefreshCatalogue({"Boss"});
+    EXPECT_EQ(Gunmen().size(), 3u);
+}
+
+TEST_F(Progression, ASkippedStageIsRecordedOnceAndAsSkipped) {
+    using TQAnalytics::Analytics::GameOverStatsSchema;
+    const auto openRecord = [] { return TQCore::Vodevudu::Analytics()->FindEvent<GameOverStatsSchema>(); };
+    StartStage("Boss");
+    const auto record = openRecord();
+    ASSERT_NE(record, nullptr);
+    Levels().SkipLevel();
+    Step(2);
+    ASSERT_TRUE(IsWon());
+
+    EXPECT_EQ(openRecord(), nullptr);
+    const Platform::JsonTable data = record->GetDataDictionary();
+    EXPECT_EQ(data.At("game_stage_outcome"), Platform::Json("skipped"));
+    EXPECT_EQ(data.At("game_level_type"), Platform::Json("boss"));
+    EXPECT_EQ(data.At("game_stage_env_object_count"), Platform::Json(2));
+    EXPECT_EQ(data.At("game_stage_player_object_count"), Platform::Json(1));
+    EXPECT_EQ(data.At("game_stage_player_object_id"), Platform::Json("sparks"));
 }
 
 TEST_F(Progression, UnknownStagesAreLeftOutAndAnOldSaveIsTakenOver) {

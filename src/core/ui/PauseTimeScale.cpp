@@ -11,8 +11,8 @@ struct Pauses : Engine::AppState<Pauses> {
 
 REGISTER_COMPONENT(PauseTimeScale);
 
-bool PauseTimeScale::IsPaused() {
-    return Pauses::Get().count > 0;
+void PauseTimeScale::SetUnlessPaused(float scale) {
+    if (Engine::Time::TimeScale() != 0) Engine::Time::SetTimeScale(scale);
 }
 
 void PauseTimeScale::OnCreated() {

@@ -7,7 +7,8 @@ namespace TQCore::UI {
 /// Freezes game time for as long as any of its kind exists.
 class PauseTimeScale final : public Engine::Component {
 public:
-    static bool IsPaused();
+    /// Sets the time scale, unless game time is frozen.
+    static void SetUnlessPaused(float scale);
 
 private:
     void OnCreated() override;

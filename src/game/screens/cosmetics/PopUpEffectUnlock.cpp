@@ -17,13 +17,7 @@
 #include "gameplay_kit/currency/SimpleBank.h"
 #include "settings/Settings.h"
 
-namespace {
-
-void SetTimeScaleUnlessPaused(float scale) {
-    if (!TQCore::UI::PauseTimeScale::IsPaused()) Engine::Time::SetTimeScale(scale);
-}
-
-}  // namespace
+using TQCore::UI::PauseTimeScale;
 
 REGISTER_COMPONENT(PopUpEffectUnlock);
 
@@ -109,7 +103,7 @@ void PopUpEffectUnlock::AnimOutAndClose() {
 }
 
 void PopUpEffectUnlock::AnimEventSendShootEvent() {
-    SetTimeScaleUnlessPaused(SLOW_TIME_DOWN);
+    PauseTimeScale::SetUnlessPaused(SLOW_TIME_DOWN);
     GameplayEvents::SendShowNewCosmetic();
 }
 
@@ -133,7 +127,7 @@ void PopUpEffectUnlock::AnimEventCountdown() {
 }
 
 void PopUpEffectUnlock::AnimEventSpeedTimeUp() {
-    SetTimeScaleUnlessPaused(1);
+    PauseTimeScale::SetUnlessPaused(1);
 }
 
 void PopUpEffectUnlock::ChargeOnce() {

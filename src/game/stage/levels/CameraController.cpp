@@ -1,5 +1,6 @@
 #include "game/stage/levels/CameraController.h"
 
+#include "core/ui/PauseTimeScale.h"
 #include "engine/render/Camera.h"
 #include "game/stage/GameplayEvents.h"
 #include "game/stage/gunmen/Gunman.h"
@@ -7,6 +8,7 @@
 
 using Engine::Time;
 using Engine::Vec3;
+using TQCore::UI::PauseTimeScale;
 
 namespace {
 
@@ -14,10 +16,6 @@ constexpr float RESET_FOV = 45;
 constexpr float ZOOM_TIME_SCALE = 0.4f;
 constexpr float ZOOM_HOLD_SECONDS = 2;
 constexpr float ZOOM_RETURN_SECONDS = 0.75f;
-
-void SetTimeScaleUnlessPaused(float scale) {
-    if (Time::TimeScale() != 0) Time::SetTimeScale(scale);
-}
 
 }  // namespace
 
@@ -43,7 +41,7 @@ void CameraController::TransitionToBoss(const Gunman& boss) {
 }
 
 void CameraController::ResetCamera() {
-    if (m_zoom.IsRunning()) SetTimeScaleUnlessPaused(1);
+    if (m_zoom.IsRunning()) PauseTimeScale::SetUnlessPaused(1);
     StopAllRoutines();
     Object().SetPosition(m_cameraInitPosition);
     Object().SetRotation(m_cameraInitRotation);
@@ -67,7 +65,7 @@ Engine::Routine CameraController::LevelTransition(Engine::Action callback, bool 
 }
 
 Engine::Routine CameraController::ZoomOutFromBoss(Vec3 bossPosition) {
-    SetTimeScaleUnlessPaused(ZOOM_TIME_SCALE);
+    PauseTimeScale::SetUnlessPaused(ZOOM_TIME_SCALE);
     const Vec3 back = Object().Position();
     Object().SetPosition(bossPosition);
     m_mainCam->SetFieldOfView(BOSS_ZOOM_FOV);
@@ -80,5 +78,5 @@ Engine::Routine CameraController::ZoomOutFromBoss(Vec3 bossPosition) {
         m_mainCam->SetFieldOfView(Engine::LerpUnclamped(BOSS_ZOOM_FOV, m_cameraInitFOV, blend));
         co_await Engine::NextFrame();
     }
-    SetTimeScaleUnlessPaused(1);
+    PauseTimeScale::SetUnlessPaused(1);
 }
