@@ -9,13 +9,13 @@
 #include "Search.h"
 #include "engine/render/display/Offscreen.h"
 #include "platform/storage/AssetFolder.h"
+#include "platform/storage/Files.h"
 #include "support/Folders.h"
 
 namespace {
 
 std::vector<std::string> Catalogue(const std::filesystem::path& assets) {
-    std::ifstream file(assets / "Backend/Levels.json");
-    const Platform::Json levels = Platform::ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
+    const Platform::Json levels = Platform::ParseJson(Platform::ReadFile(assets / "Backend/Levels.json").value_or(""));
     std::vector<std::string> stages;
     for (const Platform::Json& level : Engine::ExpectList(levels)) {
         Engine::ReadField(Engine::ExpectTable(level).At("scene"), stages.emplace_back(), {});

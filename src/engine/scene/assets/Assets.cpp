@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "platform/storage/Files.h"
 
 namespace Engine {
 namespace {
@@ -28,11 +28,9 @@ std::optional<std::filesystem::path> Assets::FindFile(std::string_view path) con
 }
 
 std::string Assets::ReadFile(std::string_view path) const {
-    std::ifstream file(FindFile(path).value_or(""), std::ios::binary);
-    if (!file) throw AssetError(fmt::format("{}: no such asset", path));
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::optional<std::string> bytes = Platform::ReadFile(FindFile(path).value_or(""));
+    if (!bytes) throw AssetError(fmt::format("{}: no such asset", path));
+    return std::move(*bytes);
 }
 
 bool Assets::HasDocument(std::string_view path) const {
