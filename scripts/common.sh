@@ -22,5 +22,5 @@ build() {
     local preset=$1
     shift
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING
-    cmake --build "$root/build/$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+    cmake --build "$root/build/$preset" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
 }
