@@ -1,4 +1,4 @@
-#include "engine/animation/Easing.h"
+#include "engine/math/Easing.h"
 
 #include <algorithm>
 #include <cmath>
