@@ -34,6 +34,7 @@
 #include "services/haptics/HapticsManager.h"
 #include "services/localisation/TextManager.h"
 #include "services/rating/RatingInterface.h"
+#include "settings/GameSettings.h"
 #include "settings/GameSettingsInterface.h"
 
 namespace TQCore {
@@ -90,6 +91,7 @@ void Bootstrap::StartUp() {
     Debugging::Debugger::Init();
     StartCore();
     StartGameCore();
+    TQGameSettings::GameSettings::RegisterDocumentType();
     m_server = TQServer::ServerService::Start(m_serverInterface.Get(), m_core.deviceSettings.Get());
     StartGameSettings();
     StartAnalytics();

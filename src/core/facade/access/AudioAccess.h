@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "services/audio/AudioSoundList.h"
+#include "core/audio/AudioSoundList.h"
 
 namespace TQAudio {
 

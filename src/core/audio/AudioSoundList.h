@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/audio/AudioClipReference.h"
+#include "core/audio/AudioClipReference.h"
 
 namespace TQAudio {
 

@@ -1,4 +1,4 @@
-#include "services/analytics/events/AttributionSchemas.h"
+#include "core/analytics/events/AttributionSchemas.h"
 
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CoreAccess.h"

@@ -1,14 +1,14 @@
-#include "services/analytics/events/BaseSchema.h"
+#include "core/analytics/events/BaseSchema.h"
 
 #include <map>
 
+#include "core/analytics/AnalyticsSession.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/ServerAccess.h"
 #include "core/utils/TimeUtils.h"
 #include "core/utils/VendorID.h"
 #include "platform/config/AppInfo.h"
 #include "platform/data/Hashing.h"
-#include "services/analytics/AnalyticsSession.h"
 
 namespace TQAnalytics::Analytics {
 namespace {

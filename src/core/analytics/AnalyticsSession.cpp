@@ -1,4 +1,4 @@
-#include "services/analytics/AnalyticsSession.h"
+#include "core/analytics/AnalyticsSession.h"
 
 #include <cstring>
 

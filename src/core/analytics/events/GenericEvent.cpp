@@ -1,4 +1,4 @@
-#include "services/analytics/events/GenericEvent.h"
+#include "core/analytics/events/GenericEvent.h"
 
 #include <fmt/format.h>
 

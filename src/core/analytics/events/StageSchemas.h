@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/analytics/events/BaseSchema.h"
+#include "core/analytics/events/BaseSchema.h"
 
 /// Events about the player's way through levels and stages.
 namespace TQAnalytics::Analytics {

@@ -1,4 +1,4 @@
-#include "services/analytics/events/PlayerSchemas.h"
+#include "core/analytics/events/PlayerSchemas.h"
 
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AnalyticsAccess.h"

@@ -1,4 +1,4 @@
-#include "services/analytics/events/StageSchemas.h"
+#include "core/analytics/events/StageSchemas.h"
 
 namespace TQAnalytics::Analytics {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "services/analytics/events/BaseSchema.h"
+#include "core/analytics/events/BaseSchema.h"
 
 /// Events about the install, the start of the app and its sessions.
 namespace TQAnalytics::Analytics {

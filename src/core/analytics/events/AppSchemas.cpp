@@ -1,4 +1,4 @@
-#include "services/analytics/events/AppSchemas.h"
+#include "core/analytics/events/AppSchemas.h"
 
 #include <fmt/format.h>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/analytics/events/AnalyticParameterTypes.h"
 #include "platform/data/Json.h"
-#include "services/analytics/events/AnalyticParameterTypes.h"
 
 namespace TQAnalytics::Analytics {
 

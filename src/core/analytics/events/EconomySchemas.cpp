@@ -1,4 +1,4 @@
-#include "services/analytics/events/EconomySchemas.h"
+#include "core/analytics/events/EconomySchemas.h"
 
 namespace TQAnalytics::Analytics {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/analytics/events/AdSchemas.h"
+#include "core/analytics/events/AdSchemas.h"
 
 #include <limits>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "platform/data/Json.h"
@@ -13,10 +12,8 @@ struct RequestData {
     /// Stamps `time` with the local clock.
     RequestData();
 
+    /// The signed members; the backend client writes them out and reads them back.
     Platform::JsonTable GenerateHashTable() const;
-    /// The text that is sent and signed; none when an argument cannot be written.
-    std::optional<std::string> GetJson() const;
-    void FromHashtable(const Platform::JsonTable& table);
 
     Platform::JsonTable args;
     int64_t time;

@@ -1,4 +1,4 @@
-#include "backend/client/QueueCallbacks.h"
+#include "core/facade/access/server/QueueCallbacks.h"
 
 namespace TQServer::Server {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "services/analytics/events/Parameter.h"
+#include "core/analytics/events/Parameter.h"
 
 namespace TQAnalytics::Analytics {
 

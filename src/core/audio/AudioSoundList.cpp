@@ -1,4 +1,4 @@
-#include "services/audio/AudioSoundList.h"
+#include "core/audio/AudioSoundList.h"
 
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AudioAccess.h"
