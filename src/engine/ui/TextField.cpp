@@ -4,13 +4,15 @@
 #include <cmath>
 
 #include "engine/scene/loop/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
 namespace {
 
 constexpr float CARET_BLINK_SECONDS = 0.5f;
-constexpr auto CARET = "|";
+/// Between the last letter and the caret, in canvas units.
+constexpr float CARET_GAP = 2;
 
 /// The field that has the keyboard.
 struct KeyboardFocus : AppState<KeyboardFocus> {
@@ -31,6 +33,7 @@ REGISTER_COMPONENT(TextField);
 
 void TextField::Describe(Fields<TextField>& fields) {
     fields.Field("textComponent", &TextField::m_textComponent)
+        .Field("caret", &TextField::m_caret)
         .Field("text", &TextField::m_text)
         .Field("placeholder", &TextField::m_placeholder)
         .Field("onEndEdit", &TextField::m_onEndEdit)
@@ -119,9 +122,11 @@ void TextField::ReleaseKeyboard() {
 void TextField::Show() {
     const bool focused = IsFocused();
     if (m_placeholder) m_placeholder->SetActive(m_text.empty() && !focused);
-    if (!m_textComponent) return;
-    const bool caretShown = focused && std::fmod(m_caretTime, 2 * CARET_BLINK_SECONDS) < CARET_BLINK_SECONDS;
-    m_textComponent->SetText(caretShown ? m_text + CARET : m_text);
+    if (m_textComponent) m_textComponent->SetText(m_text);
+    if (!m_caret) return;
+    m_caret->Object().SetActive(focused && std::fmod(m_caretTime, 2 * CARET_BLINK_SECONDS) < CARET_BLINK_SECONDS);
+    const float textWidth = m_textComponent && !m_text.empty() ? m_textComponent->PreferredSize().x : 0;
+    m_caret->SetAnchoredPosition({textWidth + CARET_GAP, m_caret->AnchoredPosition().y});
 }
 
 }  // namespace Engine

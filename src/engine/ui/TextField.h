@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class RectTransform;
 class Text;
 
 /// A line that the player types into. A click gives it the keyboard, with a blinking caret at the end of its text;
@@ -41,6 +42,7 @@ private:
     void Show();
 
     Handle<Text> m_textComponent;
+    Handle<RectTransform> m_caret;
     Handle<SceneObject> m_placeholder;
     Invocations m_onEndEdit;
     std::string m_text;

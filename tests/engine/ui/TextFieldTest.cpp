@@ -23,8 +23,11 @@ protected:
         const auto field = [](const char* name, int y, const char* more) {
             return fmt::format(
                 R"({{"name": "{}", "components": {{"RectTransform": {{"position": [0, {}], "size": [300, 60]}},
-                "Image": {{}}, "TextField": {{"textComponent": "Value", "placeholder": "Hint", "onEndEdit": "Edited"{}}}}},
-                "children": [{{"name": "Value", "components": {{"Text": {{}}}}}},
+                "Image": {{}}, "TextField": {{"textComponent": "Value", "caret": "Value/Caret", "placeholder": "Hint",
+                "onEndEdit": "Edited"{}}}}},
+                "children": [{{"name": "Value", "components": {{"Text": {{"alignment": "left"}}}},
+                               "children": [{{"name": "Caret", "components": {{"RectTransform": {{"anchor": "left",
+                                   "size": [3, 30]}}, "Image": {{}}}}}}]}},
                              {{"name": "Hint", "components": {{"Text": {{"text": "Type here"}}}}}}]}})",
                 name, y, more);
         };
@@ -34,6 +37,9 @@ protected:
         Step();
     }
 
+    float CaretX(const char* field) const {
+        return m_canvas->Find(field)->Find("Value/Caret")->GetComponent<RectTransform>()->AnchoredPosition().x;
+    }
     std::vector<std::string> Heard() { return std::exchange(m_canvas->GetComponent<EditListener>()->heard, {}); }
 
     SceneObject* m_canvas = nullptr;
@@ -44,10 +50,16 @@ TEST_F(TextFieldTest, AClickedFieldTakesTypingUntilEnterOrAPressElsewhere) {
     EXPECT_EQ(TextOf("First/Value"), "12");
     EXPECT_TRUE(IsShowing("Second/Hint"));
 
+    EXPECT_FALSE(IsShowing("First/Value/Caret"));
     Press("First");
     EXPECT_TRUE(Input::IsTextInputOn());
-    EXPECT_EQ(TextOf("First/Value"), "12|");
-    Type("3\b\b5<b>\n");
+    EXPECT_TRUE(IsShowing("First/Value/Caret"));
+    const float caretAfterTwo = CaretX("First");
+    Type("3");
+    EXPECT_GT(CaretX("First"), caretAfterTwo) << "the caret follows the text";
+    Type("\b\b\b");
+    EXPECT_LT(CaretX("First"), caretAfterTwo);
+    Type("15<b>\n");
     EXPECT_THAT(Heard(), ElementsAre("15<b>"));
     EXPECT_FALSE(Input::IsTextInputOn());
     EXPECT_EQ(TextOf("First/Value"), "15<b>");
@@ -60,8 +72,9 @@ TEST_F(TextFieldTest, AClickedFieldTakesTypingUntilEnterOrAPressElsewhere) {
     EXPECT_TRUE(Input::IsTextInputOn());
 
     Type("!");
+    EXPECT_EQ(TextOf("First/Value"), "15<b>!");
     RunFor(0.6s);
-    EXPECT_EQ(TextOf("First/Value"), "15<b>!") << "the caret blinks";
+    EXPECT_FALSE(IsShowing("First/Value/Caret")) << "the caret blinks";
     Tap({270, 480});
     EXPECT_THAT(Heard(), ElementsAre("15<b>!"));
     EXPECT_FALSE(Input::IsTextInputOn());
