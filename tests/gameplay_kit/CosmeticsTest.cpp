@@ -93,8 +93,8 @@ TEST_F(KitCosmetics, ThePopUpAwardsEitherWayButCallsBackOnlyWhenItClosesItself) 
     int calls = 0;
     const auto present = [&](const char* id) {
         PopUpCosmeticUnlock::ShowPopup<PopUpCosmeticUnlock>(PopUpCosmeticUnlock::PREFAB_NAME)
-            ->Config(
-                Catalogue().GetCosmeticFromClientID(id), [&] { ++calls; }, true, true);
+            ->Config(Catalogue().GetCosmeticFromClientID(id), [&] { ++calls; },
+                     {.autoClose = true, .awardOnClose = true});
         RunFor(1.9s);
     };
     present("star");

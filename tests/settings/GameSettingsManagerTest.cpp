@@ -1,5 +1,7 @@
 #include "settings/GameSettingsManager.h"
 
+#include <deque>
+
 #include "backend/client/ServerEvents.h"
 #include "backend/objects/ResponseObjectHandler.h"
 #include "core/events/GameSettingsEvents.h"

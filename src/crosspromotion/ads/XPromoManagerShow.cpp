@@ -29,7 +29,7 @@ double RevenueOf(const TQAds::Ads::ImpressionRecord& record) {
 
 void SendShowFailed(AdType type, XPromoManager::ShowError code, const std::string& message) {
     if (type == AdType::INTERSTITIAL) XPromoEvents::SendOnInterstitialAdShowFailedEvent(message);
-    if (type == AdType::REWARD) XPromoEvents::SendOnRewardAdShowFailedEvent(code, message);
+    if (type == AdType::REWARD) XPromoEvents::SendOnRewardAdShowFailedEvent(static_cast<int>(code), message);
 }
 
 void SetBannerAdsEnabled(bool enabled) {
@@ -88,10 +88,12 @@ void XPromoManager::ShowRewardAd(const std::string& adUniqueId, bool providerNoF
 void XPromoManager::ShowFullScreenAd(AdType type, const std::string& adUniqueId, bool providerNoFill,
                                      const Engine::Action& adShowCalledCallback) {
     if (providerNoFill && !IsNoFillAllowed(type)) {
-        return SendShowFailed(type, NO_FILL_NOT_ALLOWED, fmt::format("{} no fill ads are not allowed.", NameOf(type)));
+        return SendShowFailed(type, ShowError::NoFillNotAllowed,
+                              fmt::format("{} no fill ads are not allowed.", NameOf(type)));
     }
     if (!IsAdReady(type)) {
-        return SendShowFailed(type, NOT_READY, fmt::format("No {} ad is loaded. This shouldn't happen.", NameOf(type)));
+        return SendShowFailed(type, ShowError::NotReady,
+                              fmt::format("No {} ad is loaded. This shouldn't happen.", NameOf(type)));
     }
 
     const Driver driver = m_adDisplayers.extract(type).mapped();
@@ -137,7 +139,7 @@ void XPromoManager::AdDisplayFinished() {
 void XPromoManager::AdDisplayFailed() {
     if (!m_displayedAd) return;
     const AdType type = m_displayedAd->GetAdType();
-    SendShowFailed(type, DISPLAY_FAILED, "No message");
+    SendShowFailed(type, ShowError::DisplayFailed, "No message");
     EndDisplay(type);
 }
 
