@@ -68,6 +68,7 @@ bool Preferences::Save() {
         WriteFileAtomically(m_file, WriteJson(std::move(table), 2) + '\n', m_writeOptions);
     } catch (const FileError& error) {
         Log::Warning("The preferences were not saved: {}", error.what());
+        if (m_onSaveFailure) m_onSaveFailure(error.what());
         return false;
     }
     m_changed = false;
