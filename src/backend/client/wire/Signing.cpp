@@ -49,7 +49,7 @@ Platform::JsonTable CreateAuthPayload(Request& request, const std::string& uri, 
     // The address is part of the signed text.
     if (request.requestData.uri != uri) request.requestHash.clear();
     request.requestData.uri = uri;
-    const std::string signedText = Required(request.requestData.GetJson());
+    const std::string signedText = Required(JSON::JsonEncode(request.requestData.GenerateHashTable()));
     if (request.requestHash.empty() && !identity.authCreationKey.empty()) {
         request.requestHash = Crypto::GetHMAC(identity.authCreationKey, signedText);
     }
