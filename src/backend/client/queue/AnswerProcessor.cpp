@@ -52,7 +52,7 @@ bool AnswerProcessor::CheckServerKnownErrors(const HTTP::Response& response, Que
 void AnswerProcessor::Deliver(Envelope envelope, QueueItem& item) {
     if (envelope.serverTime) m_client.clock.Set(*envelope.serverTime);
     if (envelope.error) {
-        if (ErrorCode(*envelope.error) == UNAUTHORIZED) m_client.refusedSignature(item);
+        if (ErrorCode(*envelope.error) == UNAUTHORIZED) m_client.heardSignature(item, false);
         return QueueItemError(item, *envelope.error);
     }
 
@@ -73,6 +73,7 @@ void AnswerProcessor::Deliver(Envelope envelope, QueueItem& item) {
         Platform::Log::Warning("The answer to \"{}\" cannot be read: {}", request.endpoint, error.what());
         return QueueItemError(item, MakeError(NO_CODE_RETURNED, error.what()));
     }
+    if (!m_client.identity.playerAccepted) m_client.heardSignature(item, true);
     QueueItemFinished(item, response);
 }
 
