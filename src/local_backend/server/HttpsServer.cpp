@@ -167,6 +167,12 @@ void ReuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
 }
 
+/// The library queues only 5 connections that wait to be accepted. In a burst, those beyond would be taken only when
+/// they try again a second or more later.
+void QueueManyConnections(socket_t socket) {
+    listen(socket, SOMAXCONN);
+}
+
 }  // namespace
 
 HttpsServer::HttpsServer(Backend& backend, const Settings& settings)
@@ -178,8 +184,12 @@ HttpsServer::HttpsServer(Backend& backend, const Settings& settings)
     }
     TlsWatch::Install(*m_server->ssl_context(), *m_deadlines);
     m_server->new_task_queue = [] { return new ConnectionThreads; };
+    socket_t listening = INVALID_SOCKET;
     m_server->set_tcp_nodelay(true)
-        .set_socket_options(ReuseAddressOnly)
+        .set_socket_options([&listening](socket_t socket) {
+            ReuseAddressOnly(socket);
+            listening = socket;
+        })
         .set_keep_alive_timeout(IDLE_CONNECTION_SECONDS)
         .set_payload_max_length(Backend::MAX_REQUEST_BYTES);
 
@@ -187,6 +197,8 @@ HttpsServer::HttpsServer(Backend& backend, const Settings& settings)
     if (m_port < 0 || (settings.port != 0 && !m_server->bind_to_port(settings.host, m_port))) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings.host, settings.port));
     }
+    QueueManyConnections(listening);
+    m_server->set_socket_options(ReuseAddressOnly);
     AddHandlers(*m_server, backend, *m_deadlines, fmt::format("https://{}:{}", settings.host, m_port));
     m_listener = std::jthread([this] {
         m_server->listen_after_bind();
