@@ -56,9 +56,6 @@ constexpr Route ROUTES[] = {
     {"POST", "/mopub-impressions", RecordImpression, Access::Signed, Repeat::AnsweredAsBefore},
 };
 
-/// Below this path lie the files of assets/Content, which anyone may download.
-constexpr std::string_view CONTENT_PATH = "/content/";
-
 const Route& FindRoute(std::string_view method, std::string_view path) {
     for (const Route& route : ROUTES) {
         const bool fits =
@@ -133,8 +130,8 @@ HttpResponse Backend::Dispatch(const Incoming& request) {
     }
     const std::optional<std::string> path = Platform::PercentDecode(request.path);
     if (!path) throw Refusal(Status::BadRequest, "Malformed path");
-    if (request.method == "GET" && path->starts_with(CONTENT_PATH)) {
-        return ServeContent(m_data, path->substr(CONTENT_PATH.size()));
+    if (request.method == "GET" && path->starts_with(Backend::CONTENT_PATH)) {
+        return ServeContent(m_data, path->substr(Backend::CONTENT_PATH.size()));
     }
     const Route& route = FindRoute(request.method, *path);
 

@@ -270,6 +270,20 @@ TEST_F(BackendTest, RecordsThatLostTheirFieldsStillTakeChanges) {
     EXPECT_EQ(At(Ask("GET", "/bank"), {"hits", "bank_" + m_player.id, "balances", "gems"}), Json(5));
 }
 
+TEST_F(BackendTest, AddressesOfContentLeadToTheBackendThatWasAsked) {
+    WriteFileAtomically(m_assets.Path() / "Backend/CrossPromotion.json", R"({"hits": [{"object_id": "a",
+        "object_type": "cross_promotion_ad", "video_url": "/content/a.mp4", "other": ["/content/b", "/elsewhere"]}],
+        "helpers": []})");
+    for (const char* origin : {"https://live.trackmire.invalid:743", "https://127.0.0.1:8743"}) {
+        Incoming request = Signed(m_player, "GET", "/cross-promotion");
+        request.origin = origin;
+        const Json resources = Resources(m_backend.Handle(request));
+        const Json& promotion = At(resources, {"hits", "a"});
+        EXPECT_EQ(At(promotion, {"video_url"}), Json(origin + std::string("/content/a.mp4")));
+        EXPECT_EQ(At(promotion, {"other"}), Json(JsonList{origin + std::string("/content/b"), "/elsewhere"}));
+    }
+}
+
 TEST_F(BackendTest, ServesContentAndNothingBesideIt) {
     WriteFileAtomically(m_assets.Path() / "Content/ads/a b.png", "picture");
     WriteFileAtomically(m_assets.Path() / "secret", "secret");
