@@ -30,6 +30,11 @@ std::string WithQuery(const std::string& url, const std::string& query) {
     return url + (url.find('?') == std::string::npos ? '?' : '&') + query;
 }
 
+/// The text that is sent and signed; none when an argument cannot be written.
+std::optional<std::string> SignedText(const RequestData& data) {
+    return JSON::JsonEncode(data.GenerateHashTable());
+}
+
 }  // namespace
 
 std::string CreateAuthURLPrefix(const std::string& baseUrl, const Request& request) {
@@ -49,7 +54,7 @@ Platform::JsonTable CreateAuthPayload(Request& request, const std::string& uri, 
     // The address is part of the signed text.
     if (request.requestData.uri != uri) request.requestHash.clear();
     request.requestData.uri = uri;
-    const std::string signedText = Required(JSON::JsonEncode(request.requestData.GenerateHashTable()));
+    const std::string signedText = Required(SignedText(request.requestData));
     if (request.requestHash.empty() && !identity.authCreationKey.empty()) {
         request.requestHash = Crypto::GetHMAC(identity.authCreationKey, signedText);
     }
@@ -70,7 +75,7 @@ Platform::JsonTable CreateAuthPayload(Request& request, const std::string& uri, 
 }
 
 bool IsSignedWith(const Request& request, const AuthDetails& identity) {
-    const std::optional<std::string> signedText = request.requestData.GetJson();
+    const std::optional<std::string> signedText = SignedText(request.requestData);
     return !request.requestHash.empty() && !identity.authCreationKey.empty() && signedText &&
            request.requestHash == Crypto::GetHMAC(identity.authCreationKey, *signedText);
 }
