@@ -32,11 +32,11 @@ JsonTable Answer::Resources() const {
 
 Platform::HttpResponse SuccessEnvelope(const Answer& answer, int64_t epochMilliseconds) {
     const JsonTable inner{
-        {"status", JsonTable{{"code", static_cast<int32_t>(answer.status)}, {"message", "OK"}}},
+        {"status", JsonTable{{"code", Code(answer.status)}, {"message", "OK"}}},
         {"resources", answer.Resources()},
         {"time", epochMilliseconds},
     };
-    return JsonResponse(static_cast<int>(Status::Ok), {{"response", Platform::WriteJson(inner)}});
+    return JsonResponse(Code(StatusCode::Ok), {{"response", Platform::WriteJson(inner)}});
 }
 
 Platform::HttpResponse ErrorEnvelope(int status, std::string_view message) {
