@@ -42,8 +42,9 @@ function(add_layer name)
 endfunction()
 
 # add_engine_module(name USES library...)
-# The sources in engine/<name>/module/, as lib/libtrackmire-<name>.so. It keeps heavy libraries out of the program, which
-# loads it on first use from ../lib. A module cannot call into the program.
+# The sources in engine/<name>/module/, as lib/trackmire/libtrackmire-<name>.so: the program's own folder, as nothing
+# else may link it. It keeps heavy libraries out of the program, which loads it on first use from ../lib/trackmire. A
+# module cannot call into the program.
 function(add_engine_module name)
     cmake_parse_arguments(MODULE "" "" "USES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS engine/${name}/module/*.cpp)
@@ -51,5 +52,5 @@ function(add_engine_module name)
     target_link_libraries(trackmire-${name} PRIVATE engine_headers ${MODULE_USES})
     set_target_properties(trackmire-${name} PROPERTIES CXX_VISIBILITY_PRESET hidden)
     add_dependencies(engine trackmire-${name})
-    install(TARGETS trackmire-${name} LIBRARY DESTINATION lib)
+    install(TARGETS trackmire-${name} LIBRARY DESTINATION lib/trackmire)
 endfunction()

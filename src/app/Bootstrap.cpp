@@ -26,6 +26,7 @@
 #include "engine/scene/loop/Input.h"
 #include "engine/ui/Canvas.h"
 #include "platform/device/Device.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/attribution/AttributionManager.h"
@@ -107,7 +108,15 @@ void Bootstrap::StartUp() {
     StartAudio();
     StartHaptics();
     m_ads->CoreInitialisationCompleted();
+    TellThePlayerOfFailures();
     for (const auto& object : m_sceneExecutionOrder) object->SetActive(true);
+}
+
+void Bootstrap::TellThePlayerOfFailures() {
+    Engine::State<Platform::Preferences>().SetSaveFailureHandler(
+        Engine::Bind(this, [this](const std::string& reason) { m_core.coreUI->ShowSaveFailure(reason); }));
+    Engine::State<Platform::UrlOpener>().SetFailureHandler(
+        Engine::Bind(this, [this](const std::string& url) { m_core.coreUI->ShowCannotOpen(url); }));
 }
 
 void Bootstrap::StartCore() {

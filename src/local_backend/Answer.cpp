@@ -30,10 +30,10 @@ JsonTable Answer::Resources() const {
     return resources;
 }
 
-Platform::HttpResponse SuccessEnvelope(const Answer& answer, int64_t epochMilliseconds) {
+Platform::HttpResponse SuccessEnvelope(int32_t status, const JsonTable& resources, int64_t epochMilliseconds) {
     const JsonTable inner{
-        {"status", JsonTable{{"code", Code(answer.status)}, {"message", "OK"}}},
-        {"resources", answer.Resources()},
+        {"status", JsonTable{{"code", status}, {"message", "OK"}}},
+        {"resources", resources},
         {"time", epochMilliseconds},
     };
     return JsonResponse(Code(StatusCode::Ok), {{"response", Platform::WriteJson(inner)}});

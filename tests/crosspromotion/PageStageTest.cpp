@@ -166,8 +166,9 @@ TEST_F(PromotionPage, ASecondLoadDoublesNeitherMessagesNorTheDuration) {
 }
 
 TEST_F(PromotionPage, ALinkThatCannotBeOpenedLeavesTheTimersRunning) {
-    BeforeEveryStart(
-        [] { Engine::Provide(std::make_shared<Platform::UrlOpener>([](const std::string&) { return false; })); });
+    BeforeEveryStart([] {
+        Engine::Provide(std::make_shared<Platform::UrlOpener>([](const std::string&, auto&&) { return false; }));
+    });
     ShowPage({{.url = Serve("page.html", "<p>Hello"), .duration = 2000}});
     Evaluate("mraidbridge.send('orlinde://open_info'); mraid.open(); mraidbridge.send('orlinde://open_info')");
     ASSERT_TRUE(Await([&] { return m_heard.size() == 2; }));

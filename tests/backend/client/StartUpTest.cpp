@@ -12,6 +12,7 @@
 #include "platform/storage/ProtectedStorage.h"
 #include "services/ServiceTest.h"
 #include "support/BackendProcess.h"
+#include "support/LoopbackServer.h"
 #include "support/Screenshot.h"
 
 namespace {
@@ -136,6 +137,30 @@ TEST_F(StartUpTest, AWrongCertificateIsRefused) {
     RunFor(2s);
     EXPECT_GT(SentWith("POST " + backend.Url() + "users"), 1);
     EXPECT_FALSE(Vodevudu::Server()->GetHasAuthPlayer());
+}
+
+TEST_F(StartUpTest, ABackendThatClosesWithoutAnAnswerIsAskedOncePerCheck) {
+    // The creation is answered on a connection that stays open, and the requests that follow it are not.
+    const std::string inner = R"({"status": {"code": 201}, "resources": {"hits": {"p": {"object_type": "player",
+        "object_id": "p"}}, "order": ["p"], "creation_key": "k"}})";
+    const std::string created = Platform::WriteJson(Platform::JsonTable{{"response", inner}});
+    const Testing::LoopbackServer backend([&](const std::string& request) -> std::optional<std::string> {
+        if (!request.starts_with("POST /users ")) return std::nullopt;
+        return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", created.size(), created);
+    });
+    m_configuration = {{"liveBaseUrl", backend.Url()}};
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return m_created == 1; }));
+    RunFor(3s);
+
+    const auto received = backend.Requests();
+    for (const char* method : {"PUT ", "POST "}) {
+        SCOPED_TRACE(method);
+        EXPECT_EQ(
+            std::ranges::count_if(received, [&](const std::string& request) { return request.starts_with(method); }),
+            SentWith(method + backend.Url()));
+    }
+    EXPECT_GT(SentWith("PUT " + backend.Url()), 1);
 }
 
 TEST_F(StartUpTest, AnIncompleteCreationAnswerStoresNothingAndTheNextStartTriesAgain) {

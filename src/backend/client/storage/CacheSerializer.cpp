@@ -34,12 +34,6 @@ JsonTable SavedForm(const Request& request) {
     return saved;
 }
 
-void ReadSignedPart(const JsonTable& saved, RequestData& data) {
-    data.args = MemberOrEmpty<JsonTable>(saved, "args");
-    data.time = IntegerMember(saved, "time").value_or(0);
-    data.uri = MemberOrEmpty<std::string>(saved, "uri");
-}
-
 }  // namespace
 
 Request ReadSavedRequest(const JsonTable& saved) {
@@ -48,7 +42,7 @@ Request ReadSavedRequest(const JsonTable& saved) {
         if (const auto* text = Member<std::string>(saved, key)) request.*field = *text;
     }
     request.utcOffset = IntegerMember(saved, "utc_offset").value_or(0);
-    ReadSignedPart(MemberOrEmpty<JsonTable>(saved, "request_data"), request.requestData);
+    request.requestData.FromHashtable(MemberOrEmpty<JsonTable>(saved, "request_data"));
     request.requestData.argsString = MemberOrEmpty<std::string>(saved, "args_string");
     request.forceDoRequest = MemberOrEmpty<bool>(saved, "force_do_request");
     return request;

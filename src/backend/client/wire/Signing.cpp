@@ -30,11 +30,6 @@ std::string WithQuery(const std::string& url, const std::string& query) {
     return url + (url.find('?') == std::string::npos ? '?' : '&') + query;
 }
 
-/// The text that is sent and signed; none when an argument cannot be written.
-std::optional<std::string> SignedText(const RequestData& data) {
-    return JSON::JsonEncode(data.GenerateHashTable());
-}
-
 }  // namespace
 
 std::string CreateAuthURLPrefix(const std::string& baseUrl, const Request& request) {
@@ -54,7 +49,7 @@ Platform::JsonTable CreateAuthPayload(Request& request, const std::string& uri, 
     // The address is part of the signed text.
     if (request.requestData.uri != uri) request.requestHash.clear();
     request.requestData.uri = uri;
-    const std::string signedText = Required(SignedText(request.requestData));
+    const std::string signedText = Required(request.requestData.GetJson());
     if (request.requestHash.empty() && !identity.authCreationKey.empty()) {
         request.requestHash = Crypto::GetHMAC(identity.authCreationKey, signedText);
     }
@@ -75,7 +70,7 @@ Platform::JsonTable CreateAuthPayload(Request& request, const std::string& uri, 
 }
 
 bool IsSignedWith(const Request& request, const AuthDetails& identity) {
-    const std::optional<std::string> signedText = SignedText(request.requestData);
+    const std::optional<std::string> signedText = request.requestData.GetJson();
     return !request.requestHash.empty() && !identity.authCreationKey.empty() && signedText &&
            request.requestHash == Crypto::GetHMAC(identity.authCreationKey, *signedText);
 }

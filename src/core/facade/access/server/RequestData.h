@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/data/Json.h"
@@ -12,8 +13,12 @@ struct RequestData {
     /// Stamps `time` with the local clock.
     RequestData();
 
-    /// The signed members; the backend client writes them out and reads them back.
+    /// The signed members.
     Platform::JsonTable GenerateHashTable() const;
+    // The backend client defines these two, as the text is written by its wire codec.
+    /// The text that is sent and signed; none when an argument cannot be written.
+    std::optional<std::string> GetJson() const;
+    void FromHashtable(const Platform::JsonTable& table);
 
     Platform::JsonTable args;
     int64_t time;
