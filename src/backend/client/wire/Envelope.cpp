@@ -2,7 +2,7 @@
 
 #include "backend/client/wire/JSON.h"
 #include "backend/client/wire/Members.h"
-#include "backend/client/wire/StatusCodes.h"
+#include "platform/net/StatusCode.h"
 
 namespace TQServer::Server {
 namespace {
@@ -14,12 +14,12 @@ using Platform::JsonTable;
 constexpr int64_t LATEST_TIME = 253'402'300'799'999;
 
 ErrorTable Malformed() {
-    return MakeError(NO_CODE_RETURNED, "Malformed response");
+    return MakeError(Platform::StatusCode::NoCodeReturned, "Malformed response");
 }
 
 int CodeUnder(const JsonTable& table, std::string_view key) {
     const auto* code = Member<int32_t>(table, key);
-    return code ? *code : NO_CODE_RETURNED;
+    return code ? *code : Platform::Code(Platform::StatusCode::NoCodeReturned);
 }
 
 Json MessageOf(const JsonTable& table) {
@@ -37,8 +37,10 @@ Envelope OpenInner(JsonTable inner) {
     if (time >= 0 && time <= LATEST_TIME) envelope.serverTime = time;
 
     const int code = CodeUnder(*status, "code");
-    if (!CheckStatusCodeSuccess(code)) {
-        envelope.error = MakeError(code == NOTHING ? NO_CODE_RETURNED : code, MessageOf(*status));
+    if (!Platform::IsSuccess(code)) {
+        const bool none = code == Platform::Code(Platform::StatusCode::Nothing);
+        envelope.error =
+            MakeError(none ? Platform::Code(Platform::StatusCode::NoCodeReturned) : code, MessageOf(*status));
         envelope.error->Set("resources", std::move(*resources));
     } else if (auto* table = resources->If<JsonTable>()) {
         envelope.resources = std::move(*table);
