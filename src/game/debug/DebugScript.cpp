@@ -3,6 +3,8 @@
 #include "core/utils/ParseNumber.h"
 #include "platform/diagnostics/Log.h"
 
+namespace Trackmire {
+
 using TQCore::Utils::ParseNumber;
 
 REGISTER_COMPONENT(DebugScript);
@@ -21,3 +23,5 @@ void DebugScript::OnSnapEdited(const std::string& text) {
     const float snap = ParseNumber<float>(text).value_or(0);
     Values::Get().SnapValue = snap == 0 ? 1 : snap;
 }
+
+}  // namespace Trackmire

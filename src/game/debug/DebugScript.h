@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 
+namespace Trackmire {
+
 /// A debug page for trying out aiming values. Its two text fields call it with what was typed.
 class DebugScript final : public Engine::Component {
 public:
@@ -19,3 +21,5 @@ public:
     /// Zero, and text that is no number, give 1.
     void OnSnapEdited(const std::string& text);
 };
+
+}  // namespace Trackmire

@@ -11,6 +11,8 @@
 #include "game/stage/levels/LevelManager.h"
 #include "services/localisation/LocalisationKeys.h"
 
+namespace Trackmire {
+
 using TQGameplay::TouchArea;
 
 namespace {
@@ -70,3 +72,5 @@ void StartScreen::StartGame() {
 void StartScreen::OnSettingsPressed() {
     TQCore::UI::PopUpBase::ShowPopup<PopUpSettings>(PopUpSettings::TEMPLATE_PATH);
 }
+
+}  // namespace Trackmire

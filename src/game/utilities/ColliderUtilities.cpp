@@ -4,6 +4,8 @@
 
 #include "engine/physics/Physics.h"
 
+namespace Trackmire {
+
 using Engine::Collider;
 using Engine::SceneObject;
 using Engine::Vec3;
@@ -30,3 +32,5 @@ bool CollisionHelper::DoesIntersectWithOtherSpawnedObjects(
                Engine::Physics::ComputePenetration(*own, *other);
     });
 }
+
+}  // namespace Trackmire

@@ -16,6 +16,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/game/GameplaySettings.h"
 
+namespace Trackmire {
+
 using Engine::SceneObject;
 using Engine::Vec3;
 
@@ -225,3 +227,5 @@ void Gunman::ShowHitEffect(Vec3 hitPos) const {
         effect.Instantiate(hitPos, Engine::NO_ROTATION, &m_body->RootBone());
     }
 }
+
+}  // namespace Trackmire

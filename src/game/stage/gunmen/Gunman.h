@@ -8,6 +8,8 @@ class BodyRenderer;
 class RigidBody;
 }  // namespace Engine
 
+namespace Trackmire {
+
 class Gun;
 class InputController;
 
@@ -86,3 +88,5 @@ private:
     /// His stage is being restarted, and he has no more say in it.
     bool m_retired = false;
 };
+
+}  // namespace Trackmire
