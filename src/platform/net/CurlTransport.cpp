@@ -28,6 +28,11 @@ public:
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
+        if (m_request.progress) {
+            Set(CURLOPT_NOPROGRESS, 0L);
+            Set(CURLOPT_XFERINFOFUNCTION, &Transfer::Progress);
+            Set(CURLOPT_XFERINFODATA, m_request.progress.get());
+        }
     }
 
     ~Transfer() {
@@ -83,6 +88,12 @@ private:
         if (transfer.m_body.size() + count > transfer.m_request.maxResponseBytes) return 0;
         transfer.m_body.append(bytes, count);
         return count;
+    }
+
+    static int Progress(void* progress, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t) {
+        static_cast<HttpProgress*>(progress)->expected = expected;
+        static_cast<HttpProgress*>(progress)->received = received;
+        return 0;
     }
 
     HttpRequest m_request;

@@ -251,4 +251,31 @@ TEST_F(StartUpTest, GroupsAreDrawnOnceAndTheirLettersGoWithTheCreation) {
     EXPECT_EQ(Vodevudu::Server()->GetClientABGroupIDFromTestID("off"), std::nullopt);
 }
 
+TEST_F(StartUpTest, ARefusedPlayerIsReplacedOnceInARun) {
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return m_created == 1; }));
+    Quit();
+    // From now on the backend creates players and then refuses them.
+    int creations = 0;
+    m_intercept = [&](const HttpRequest& request, const Platform::HttpCallback& answer) {
+        if (request.method == "POST" && request.url.ends_with("/users")) return ++creations, false;
+        answer({.status = 401, .body = R"({"status": 401, "message": "The signature does not match"})"});
+        return true;
+    };
+
+    Start();
+    RunFor(10s);
+    EXPECT_EQ(creations, 1);
+    EXPECT_EQ(m_created, 1);
+    EXPECT_FALSE(SigningKey().empty());
+    // Only the creation and the event uploads need no signature.
+    const auto needsNoSignature = [](const HttpRequest& request) {
+        return request.url.ends_with("/users") || request.url.find(".invalid:743/?") != std::string::npos;
+    };
+    for (const HttpRequest& request : m_requests) {
+        const bool isSigned = (request.url + request.body).find("request_data_hash") != std::string::npos;
+        EXPECT_TRUE(isSigned || needsNoSignature(request)) << request.url;
+    }
+}
+
 }  // namespace
