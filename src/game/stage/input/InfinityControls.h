@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+namespace Trackmire {
+
 /// A joystick without a rim: pushes the body on its object the way the finger has moved since it came down.
 class InfinityControls final : public Engine::Component {
 public:
@@ -21,3 +23,5 @@ private:
     Engine::Vec2 m_pressPoint{0};
     Engine::Vec2 m_stick{0};
 };
+
+}  // namespace Trackmire
