@@ -52,7 +52,7 @@ void CopyText(const Json& from, const char* name, Record& to) {
 }
 
 void Append(JsonList& list, Json entry) {
-    if (list.size() >= MAX_LIST_LENGTH) throw Refusal(StatusCode::TooLarge, "Too many entries");
+    if (list.size() >= MAX_LIST_LENGTH) throw Refusal(StatusCode::TOO_LARGE, "Too many entries");
     list.push_back(std::move(entry));
 }
 
@@ -74,9 +74,9 @@ int64_t DeviceTime(const Json& entry) {
 
 JsonTable ConsentEntry(const Json& sent) {
     const auto& status = Required<std::string>(sent, "status");
-    if (status != "consented" && status != "refused") throw Refusal(StatusCode::BadRequest, "Unknown consent status");
+    if (status != "consented" && status != "refused") throw Refusal(StatusCode::BAD_REQUEST, "Unknown consent status");
     const Json* time = sent.Find("device_time");
-    if (!time || !time->Integer()) throw Refusal(StatusCode::BadRequest, "Missing value: device_time");
+    if (!time || !time->Integer()) throw Refusal(StatusCode::BAD_REQUEST, "Missing value: device_time");
     return {{"consent_id", Required<std::string>(sent, "consent_id")}, {"status", status}, {"device_time", *time}};
 }
 
@@ -97,13 +97,13 @@ Answer CreatePlayer(Call& call) {
                      {"pristine_player", true}};
     CopyText(payload, "vendor_id", player);
 
-    Answer answer = PlayerAnswer(call, std::move(player), StatusCode::Created);
+    Answer answer = PlayerAnswer(call, std::move(player), StatusCode::CREATE_SUCCESS);
     answer.extras.Set("creation_key", key);
     return answer;
 }
 
 Answer GetPlayer(Call& call) {
-    return PlayerAnswer(call, PlayerOf(call), StatusCode::Ok);
+    return PlayerAnswer(call, PlayerOf(call), StatusCode::REQUEST_SUCCESS);
 }
 
 Answer UpdatePlayer(Call& call) {
@@ -115,7 +115,7 @@ Answer UpdatePlayer(Call& call) {
         auto& known = player.Field<JsonList>("acquisition");
         if (std::ranges::find(known, Json(*acquisition)) == known.end()) Append(known, *acquisition);
     }
-    return PlayerAnswer(call, std::move(player), StatusCode::Updated);
+    return PlayerAnswer(call, std::move(player), StatusCode::UPDATE_SUCCESS);
 }
 
 // There is no social network to ask, so this only notes the account: it never gives access to another player.
@@ -124,7 +124,7 @@ Answer LinkSocialAccount(Call& call) {
     Record player = PlayerOf(call);
     CopyText(payload, "facebook_id", player);
     CopyText(payload, "facebook_business_token", player);
-    return PlayerAnswer(call, std::move(player), StatusCode::Authenticated);
+    return PlayerAnswer(call, std::move(player), StatusCode::AUTH_SUCCESS);
 }
 
 Answer UpdateConsent(Call& call) {
@@ -142,7 +142,7 @@ Answer UpdateConsent(Call& call) {
         std::erase_if(consents, [&](const Json& kept) { return !kept.Find("consent_id") || isSame(kept); });
         Append(consents, std::move(entry));
     }
-    return {.status = StatusCode::Updated, .hits = {call.store.Publish(record)}};
+    return {.status = StatusCode::UPDATE_SUCCESS, .hits = {call.store.Publish(record)}};
 }
 
 }  // namespace LocalBackend

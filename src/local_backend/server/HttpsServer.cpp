@@ -146,8 +146,8 @@ void AddHandlers(httplib::Server& server, Backend& backend, ConnectionDeadlines&
         // The library ends the connection after a body that was not read to its end.
         if (whole || body.size() > Backend::MAX_REQUEST_BYTES) {
             Fill(response, backend.Handle(ToIncoming(request, std::move(body))));
-        } else if (response.status < Code(StatusCode::BadRequest)) {
-            response.status = Code(StatusCode::BadRequest);
+        } else if (response.status < Code(StatusCode::BAD_REQUEST)) {
+            response.status = Code(StatusCode::BAD_REQUEST);
         }
     };
     server.Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
