@@ -26,6 +26,11 @@ std::string PathSegment(const std::string& id) {
     return PercentEncode(id);
 }
 
+/// The text that the signature covers: the request's address and arguments.
+std::optional<std::string> SignedText(const Request& request) {
+    return JSON::JsonEncode(request.requestData.GenerateHashTable());
+}
+
 std::string WithQuery(const std::string& url, const std::string& query) {
     return url + (url.find('?') == std::string::npos ? '?' : '&') + query;
 }
@@ -49,7 +54,7 @@ Platform::JsonTable CreateAuthPayload(Request& request, const std::string& uri, 
     // The address is part of the signed text.
     if (request.requestData.uri != uri) request.requestHash.clear();
     request.requestData.uri = uri;
-    const std::string signedText = Required(JSON::JsonEncode(request.requestData.GenerateHashTable()));
+    const std::string signedText = Required(SignedText(request));
     if (request.requestHash.empty() && !identity.authCreationKey.empty()) {
         request.requestHash = Crypto::GetHMAC(identity.authCreationKey, signedText);
     }
@@ -70,7 +75,7 @@ Platform::JsonTable CreateAuthPayload(Request& request, const std::string& uri, 
 }
 
 bool IsSignedWith(const Request& request, const AuthDetails& identity) {
-    const std::optional<std::string> signedText = JSON::JsonEncode(request.requestData.GenerateHashTable());
+    const std::optional<std::string> signedText = SignedText(request);
     return !request.requestHash.empty() && !identity.authCreationKey.empty() && signedText &&
            request.requestHash == Crypto::GetHMAC(identity.authCreationKey, *signedText);
 }
