@@ -70,7 +70,7 @@ Platform::JsonTable CreateAuthPayload(Request& request, const std::string& uri, 
 }
 
 bool IsSignedWith(const Request& request, const AuthDetails& identity) {
-    const std::optional<std::string> signedText = JSON::JsonEncode(request.requestData.GenerateHashTable());
+    const std::optional<std::string> signedText = request.requestData.GetJson();
     return !request.requestHash.empty() && !identity.authCreationKey.empty() && signedText &&
            request.requestHash == Crypto::GetHMAC(identity.authCreationKey, *signedText);
 }
