@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "local_backend/endpoints/Endpoints.h"
 #include "platform/data/Encoding.h"
@@ -19,6 +20,8 @@ constexpr const char* UPDATABLE_TEXTS[] = {
     "country",   "facebook_id", "facebook_business_token", "name", "push_notification_token", "advertising_id",
     "vendor_id", "adjust_id",
 };
+/// What a link to a social account sets, beside the call's signed arguments.
+constexpr const char* SOCIAL_TEXTS[] = {"facebook_id", "facebook_business_token"};
 
 Record PlayerOf(Call& call) {
     return call.store.Load(call.playerId, "player");
@@ -56,15 +59,19 @@ void Append(JsonList& list, Json entry) {
     list.push_back(std::move(entry));
 }
 
-/// A request that was delayed or replayed must not undo what a later one has set.
-void CopyNewerTexts(const Json& from, Record& player, Record& changeTimes, int64_t madeAt) {
-    for (const char* name : UPDATABLE_TEXTS) {
+/// Sets those of the texts that `from` has, unless a request that the client made later has set them already, so that
+/// a request that was delayed or replayed undoes nothing.
+void CopyNewerTexts(Call& call, const Json& from, std::span<const char* const> names, Record& player) {
+    Record changeTimes = ChangeTimesOf(call);
+    for (const char* name : names) {
         const auto* text = Optional<std::string>(from, name);
+        if (!text) continue;
         Json& changedAt = changeTimes.fields.FindOrAdd(name);
-        if (!text || changedAt.Integer().value_or(INT64_MIN) > madeAt) continue;
+        if (changedAt.Integer().value_or(INT64_MIN) > call.signedTime) continue;
         player.fields.Set(name, *text);
-        changedAt = madeAt;
+        changedAt = call.signedTime;
     }
+    call.store.Publish(changeTimes);
 }
 
 int64_t DeviceTime(const Json& entry) {
@@ -108,9 +115,7 @@ Answer GetPlayer(Call& call) {
 
 Answer UpdatePlayer(Call& call) {
     Record player = PlayerOf(call);
-    Record changeTimes = ChangeTimesOf(call);
-    CopyNewerTexts(call.arguments, player, changeTimes, call.signedTime);
-    call.store.Publish(changeTimes);
+    CopyNewerTexts(call, call.arguments, UPDATABLE_TEXTS, player);
     if (const auto* acquisition = Optional<JsonTable>(call.arguments, "acquisition")) {
         auto& known = player.Field<JsonList>("acquisition");
         if (std::ranges::find(known, Json(*acquisition)) == known.end()) Append(known, *acquisition);
@@ -122,8 +127,7 @@ Answer UpdatePlayer(Call& call) {
 Answer LinkSocialAccount(Call& call) {
     const Json payload = call.Payload();
     Record player = PlayerOf(call);
-    CopyText(payload, "facebook_id", player);
-    CopyText(payload, "facebook_business_token", player);
+    CopyNewerTexts(call, payload, SOCIAL_TEXTS, player);
     return PlayerAnswer(call, std::move(player), StatusCode::AUTH_SUCCESS);
 }
 
