@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <thread>
 
 #include <thread>
@@ -125,24 +126,29 @@ TEST_F(Services, UrlOpenerPassesOneUntouchedArgumentAndOnlySafeSchemes) {
 
 TEST_F(Services, AnOpenerThatFailsIsHeardOfInThePumpAndItsComplaintsGoOnlyToTheLog) {
     const std::filesystem::path program = m_folder / "browser";
-    WriteFileAtomically(program, "#!/bin/sh\necho 'no method available' >&2\necho \"for $1\"\nexit 3\n");
+    WriteFileAtomically(program, "#!/bin/sh\necho 'no method available' >&2\necho \"  for $1 \"\nexit 3\n");
     chmod(program.c_str(), 0700);
     UrlOpener opener(UrlOpener::ProgramLauncher(program));
     std::vector<std::string> failed;
     opener.SetFailureHandler([&](const std::string& url) { failed.push_back(url); });
+    std::vector<std::string> warnings;
+    std::mutex mutex;
+    const Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view line) {
+        const std::scoped_lock lock(mutex);
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
 
     EXPECT_TRUE(opener.Open("https://a.example/"));
     EXPECT_FALSE(UrlOpener::ProgramLauncher(m_folder / "missing")("https://b.example/", [] {}));
     // The program's output and its end are heard of on threads of their own.
-    const std::string lastLine = program.native() + ": for https://a.example/";
-    for (int wait = 0; wait < 500 && (failed.empty() || m_log.Text().find(lastLine) == std::string::npos); ++wait) {
+    for (int wait = 0; wait < 500 && failed.empty(); ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         opener.Pump();
     }
+    Log::SetSink(previous);
     EXPECT_THAT(failed, ElementsAre("https://a.example/"));
-    EXPECT_THAT(m_log.Text(), HasSubstr(program.native() + ": no method available"));
-    EXPECT_THAT(m_log.Text(), HasSubstr(lastLine));
-    EXPECT_THAT(m_log.Text(), HasSubstr("could not open https://a.example/; it ended with status 3"));
+    EXPECT_THAT(warnings, ElementsAre(program.native() + " could not open https://a.example/; it ended with status 3: "
+                                                         "no method available; for https://a.example/"));
 
     UrlOpener missing(UrlOpener::ProgramLauncher(m_folder / "missing"));
     missing.SetFailureHandler([&](const std::string& url) { failed.push_back(url); });
