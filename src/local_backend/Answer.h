@@ -21,7 +21,7 @@ struct Refusal : std::runtime_error {
 
 /// A success. Its documents are as the Store hands them out.
 struct Answer {
-    StatusCode status = StatusCode::Ok;
+    StatusCode status = StatusCode::REQUEST_SUCCESS;
     std::vector<Platform::JsonTable> hits;
     std::vector<Platform::JsonTable> helpers;
     /// Further members of the resources.

@@ -16,7 +16,7 @@ std::vector<QueueCallbacks> End(QueueItem& item, QueueStatus ending) {
 
 void RetryQueueItem(QueueItem& item, bool force) {
     if (!force && item.numRetries >= MAX_RETRIES) {
-        return QueueItemError(item, MakeError(Platform::StatusCode::NetworkLoss, "Max retries exceeded"));
+        return QueueItemError(item, MakeError(Platform::StatusCode::NETWORK_LOSS, "Max retries exceeded"));
     }
     item.status = QueueStatus::REPEAT;
     ++item.numRetries;

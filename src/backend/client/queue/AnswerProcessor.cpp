@@ -21,7 +21,7 @@ void AnswerProcessor::ProcessResponseRecieved(HTTP::Response response, const std
 
     // Should decoding itself fail, the item still ends.
     auto envelope = std::make_shared<Envelope>(
-        Envelope{.error = MakeError(Platform::StatusCode::NoCodeReturned, "Unreadable response")});
+        Envelope{.error = MakeError(Platform::StatusCode::NO_CODE_RETURNED, "Unreadable response")});
     Engine::State<Platform::Workers>().Run(
         [envelope, response = std::move(response)] { *envelope = Envelope::Open(response); },
         Engine::Bind(this, [this, envelope, item] {
@@ -33,18 +33,18 @@ bool AnswerProcessor::CheckServerKnownErrors(const HTTP::Response& response, Que
     using Platform::StatusCode;
     const auto status = static_cast<StatusCode>(response.status);
     switch (status) {
-        case StatusCode::Nothing:
+        case StatusCode::NOTHING:
             if (!response.Text.empty()) return false;
             break;
-        case StatusCode::Processing: m_client.queue.PauseFor(PROCESSING_PAUSE); break;
-        case StatusCode::LiveRedirect: m_client.environment.StepDown(); break;
-        case StatusCode::Maintenance:
-        case StatusCode::SoftMaintenance: m_client.queue.SetPaused(true); break;
-        case StatusCode::Locked:
-        case StatusCode::VersionError:
+        case StatusCode::PROCESSING: m_client.queue.PauseFor(PROCESSING_PAUSE); break;
+        case StatusCode::LIVE_REDIRECT_ERROR: m_client.environment.StepDown(); break;
+        case StatusCode::MAINTENANCE_ERROR:
+        case StatusCode::SOFT_SERVER_MAINTENANCE: m_client.queue.SetPaused(true); break;
+        case StatusCode::LOCKED:
+        case StatusCode::VERSION_ERROR:
             // Asking again cannot help, so the item stays as it is.
             m_client.queue.SetPaused(true);
-            if (status == StatusCode::VersionError) m_client.demandUpgrade();
+            if (status == StatusCode::VERSION_ERROR) m_client.demandUpgrade();
             return true;
         default: return false;
     }
@@ -55,8 +55,8 @@ bool AnswerProcessor::CheckServerKnownErrors(const HTTP::Response& response, Que
 void AnswerProcessor::Deliver(Envelope envelope, QueueItem& item) {
     if (envelope.serverTime) m_client.clock.Set(*envelope.serverTime);
     if (envelope.error) {
-        if (ErrorCode(*envelope.error) == Platform::Code(Platform::StatusCode::Unauthorized))
-            m_client.refusedSignature(item);
+        if (ErrorCode(*envelope.error) == Platform::Code(Platform::StatusCode::UNAUTHORIZED))
+            m_client.heardSignature(item, false);
         return QueueItemError(item, *envelope.error);
     }
 
@@ -75,8 +75,9 @@ void AnswerProcessor::Deliver(Envelope envelope, QueueItem& item) {
         }
     } catch (const std::exception& error) {
         Platform::Log::Warning("The answer to \"{}\" cannot be read: {}", request.endpoint, error.what());
-        return QueueItemError(item, MakeError(Platform::StatusCode::NoCodeReturned, error.what()));
+        return QueueItemError(item, MakeError(Platform::StatusCode::NO_CODE_RETURNED, error.what()));
     }
+    if (!m_client.identity.playerAccepted) m_client.heardSignature(item, true);
     QueueItemFinished(item, response);
 }
 

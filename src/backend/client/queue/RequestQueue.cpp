@@ -17,7 +17,7 @@ Engine::RoutineHandle AfterRealSeconds(float seconds, Engine::Action action) {
 
 void StartTimeout(const RequestQueue::ItemPtr& item) {
     item->timeoutRoutine = AfterRealSeconds(item->responseTimeout, [item] {
-        QueueItemError(*item, MakeError(Platform::StatusCode::RequestTimeout, "Max specified timeout reached"),
+        QueueItemError(*item, MakeError(Platform::StatusCode::REQUEST_TIMEOUT, "Max specified timeout reached"),
                        QueueStatus::TIMEOUT);
     });
 }
@@ -62,7 +62,7 @@ void RequestQueue::Send(const ItemPtr& item) {
     try {
         m_sender(item);
     } catch (const std::exception& error) {
-        return QueueItemError(*item, MakeError(Platform::StatusCode::NoCodeReturned, error.what()));
+        return QueueItemError(*item, MakeError(Platform::StatusCode::NO_CODE_RETURNED, error.what()));
     }
     if (item->responseTimeout > 0) StartTimeout(item);
 }

@@ -14,12 +14,12 @@ using Platform::JsonTable;
 constexpr int64_t LATEST_TIME = 253'402'300'799'999;
 
 ErrorTable Malformed() {
-    return MakeError(Platform::StatusCode::NoCodeReturned, "Malformed response");
+    return MakeError(Platform::StatusCode::NO_CODE_RETURNED, "Malformed response");
 }
 
 int CodeUnder(const JsonTable& table, std::string_view key) {
     const auto* code = Member<int32_t>(table, key);
-    return code ? *code : Platform::Code(Platform::StatusCode::NoCodeReturned);
+    return code ? *code : Platform::Code(Platform::StatusCode::NO_CODE_RETURNED);
 }
 
 Json MessageOf(const JsonTable& table) {
@@ -37,10 +37,10 @@ Envelope OpenInner(JsonTable inner) {
     if (time >= 0 && time <= LATEST_TIME) envelope.serverTime = time;
 
     const int code = CodeUnder(*status, "code");
-    if (!Platform::IsSuccess(code)) {
-        const bool none = code == Platform::Code(Platform::StatusCode::Nothing);
+    if (!CheckStatusCodeSuccess(code)) {
+        const bool none = code == Platform::Code(Platform::StatusCode::NOTHING);
         envelope.error =
-            MakeError(none ? Platform::Code(Platform::StatusCode::NoCodeReturned) : code, MessageOf(*status));
+            MakeError(none ? Platform::Code(Platform::StatusCode::NO_CODE_RETURNED) : code, MessageOf(*status));
         envelope.error->Set("resources", std::move(*resources));
     } else if (auto* table = resources->If<JsonTable>()) {
         envelope.resources = std::move(*table);

@@ -19,7 +19,7 @@ struct NewUserCreatedInterupt {
                               !result->GetCreationKey().value_or("").empty();
         if (!complete) {
             if (errorCallback)
-                errorCallback(Server::MakeError(Platform::StatusCode::NoCodeReturned, "No player was created"));
+                errorCallback(Server::MakeError(Platform::StatusCode::NO_CODE_RETURNED, "No player was created"));
             return;
         }
         if (const auto& hook = NewUserHook::Get().newUserCreatedServerCallback) hook(result);
