@@ -5,6 +5,7 @@
 #include "engine/render/mesh/Geometry.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/renderers/Renderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/loop/Screen.h"
 #include "support/EngineTest.h"
 #include "support/Screenshot.h"
@@ -39,6 +40,21 @@ TEST_F(Drawing, ShapesShowWhereTheCameraSaysAndOverlappingShadowsDarkenOnce) {
 
     m_camera.SetCullingMask(~1);
     EXPECT_EQ(Seen({-2, 3.5f, 2}), WHITE);
+}
+
+TEST_F(Drawing, APictureMayNameADrawingWhichIsPaintedOnceOnFirstUse) {
+    const auto picture = [&](std::string_view name) {
+        return Spawn(fmt::format(R"({{"components": {{"SpriteRenderer": {{"picture": "{}"}}}}}})", name))
+            .GetComponent<SpriteRenderer>()
+            ->GetPicture();
+    };
+    const Picture hearts = picture("Effects/Particles/CardHearts");
+    const std::shared_ptr<const Texture>& texture = hearts.GetTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Size(), Vec2(64, 64));
+    EXPECT_TRUE(texture->mipmapped);
+    EXPECT_EQ(picture("Effects/Particles/CardHearts").GetTexture(), texture);
+    EXPECT_ANY_THROW(picture("Effects/Particles/NoSuchDrawing"));
 }
 
 TEST_F(Drawing, LimbsFollowTheirBones) {
