@@ -70,7 +70,7 @@ void FramePainter::Draw() {
     m_screen->BeginScene();
     if (views.empty() || !Covers(views.front().second, size)) Clear(BLACK);
     for (const auto& [view, pixels] : views) DrawView(view, pixels, size);
-    m_screen->EndScene();
+    m_screen->EndScene(m_smoother);
 
     const Mat4 flatten = glm::scale(Mat4(1), {1, 1, 0});
     m_lists.Draw(m_overlay, glm::ortho<float>(0, size.x, 0, size.y) * flatten, ListPainter::Clips::Obey);
@@ -119,7 +119,7 @@ void FramePainter::Refresh(const Texture& texture) {
     } else {
         Clear(TRANSPARENT);
     }
-    copy.surface->EndScene();
+    copy.surface->EndScene(m_smoother);
 }
 
 GLuint FramePainter::NameOf(const Texture& texture) {

@@ -28,6 +28,7 @@ private:
     GLuint NameOf(const Texture& texture);
     void DrawView(const SceneView& view, const Rect& pixels, glm::ivec2 surfaceSize);
 
+    EdgeSmoother m_smoother;
     SolidPainter m_solids;
     ListPainter m_lists;
     DeviceCache<DeviceTexture> m_textures;

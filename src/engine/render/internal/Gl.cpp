@@ -37,6 +37,10 @@ void Program::Set(const char* uniform, float value) const {
     glUniform1f(glGetUniformLocation(m_name, uniform), value);
 }
 
+void Program::Set(const char* uniform, Vec2 value) const {
+    glUniform2f(glGetUniformLocation(m_name, uniform), value.x, value.y);
+}
+
 void Program::Set(const char* uniform, Vec3 value) const {
     glUniform3f(glGetUniformLocation(m_name, uniform), value.x, value.y, value.z);
 }

@@ -40,6 +40,7 @@ public:
     void Use() const { glUseProgram(m_name); }
     /// The program must be in use.
     void Set(const char* uniform, float value) const;
+    void Set(const char* uniform, Vec2 value) const;
     void Set(const char* uniform, Vec3 value) const;
     void Set(const char* uniform, Color value) const;
     void Set(const char* uniform, const Mat4& value) const;
