@@ -21,6 +21,9 @@ install_packages() {
 build() {
     local preset=$1
     shift
-    [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING
+    # Configured anew when the preset has gained a setting that the folder's cache lacks.
+    if [[ ! -f $root/build/$preset/build.ninja ]] || ! grep -q '^TRACKMIRE_WERROR:' "$root/build/$preset/CMakeCache.txt"; then
+        cmake -S "$root" --preset "$preset" --log-level=WARNING
+    fi
     cmake --build "$root/build/$preset" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
 }

@@ -42,7 +42,7 @@ struct Answer {
 };
 
 /// The envelope is JSON within JSON, and the HTTP status of every success is 200.
-Platform::HttpResponse SuccessEnvelope(const Answer& answer, int64_t epochMilliseconds);
+Platform::HttpResponse SuccessEnvelope(int32_t status, const Platform::JsonTable& resources, int64_t epochMilliseconds);
 Platform::HttpResponse ErrorEnvelope(int status, std::string_view message);
 
 }  // namespace LocalBackend

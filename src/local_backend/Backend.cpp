@@ -4,6 +4,7 @@
 
 #include "local_backend/endpoints/Endpoints.h"
 #include "platform/data/Encoding.h"
+#include "platform/data/Hashing.h"
 #include "platform/diagnostics/Log.h"
 
 namespace LocalBackend {
@@ -18,19 +19,29 @@ enum class Access {
     SignedByNamedPlayer,
 };
 
+enum class Repeat {
+    /// The request changes nothing, or nothing that a second time would change again.
+    AnsweredAnew,
+    /// A repeat is given the first answer and changes nothing.
+    AnsweredAsBefore,
+};
+
 struct Route {
     std::string_view method;
     std::string_view path;
     Answer (*endpoint)(Call&);
     Access access = Access::Signed;
+    Repeat repeat = Repeat::AnsweredAnew;
 };
 
+// A repeated creation makes a player nobody uses, and is not answered with the first one's key, as no signature shows
+// that it comes from who asked first.
 constexpr Route ROUTES[] = {
     {"POST", "/users", CreatePlayer, Access::Anyone},
     {"GET", "/users/", GetPlayer, Access::SignedByNamedPlayer},
-    {"PUT", "/users/", UpdatePlayer, Access::SignedByNamedPlayer},
-    {"POST", "/users/facebook-authenticate", LinkSocialAccount},
-    {"PUT", "/gdpr/consent", UpdateConsent},
+    {"PUT", "/users/", UpdatePlayer, Access::SignedByNamedPlayer, Repeat::AnsweredAsBefore},
+    {"POST", "/users/facebook-authenticate", LinkSocialAccount, Access::Signed, Repeat::AnsweredAsBefore},
+    {"PUT", "/gdpr/consent", UpdateConsent, Access::Signed, Repeat::AnsweredAsBefore},
     {"GET", "/games-settings", GetSettings},
     {"GET", "/trackmire/levels", GetLevels},
     {"GET", "/currencies", GetCurrencies},
@@ -39,10 +50,10 @@ constexpr Route ROUTES[] = {
     {"GET", "/xpromo/query", QueryPromotionAds},
     {"GET", "/bank", GetBank},
     {"GET", "/inventory", GetInventory},
-    {"POST", "/partial-online-data", ApplyJournal},
-    {"POST", "/", UploadEventBatch, Access::Anyone},
-    {"POST", "/analytics_events", RecordEvents},
-    {"POST", "/mopub-impressions", RecordImpression},
+    {"POST", "/partial-online-data", ApplyJournal, Access::Signed, Repeat::AnsweredAsBefore},
+    {"POST", "/", UploadEventBatch, Access::Anyone, Repeat::AnsweredAsBefore},
+    {"POST", "/analytics_events", RecordEvents, Access::Signed, Repeat::AnsweredAsBefore},
+    {"POST", "/mopub-impressions", RecordImpression, Access::Signed, Repeat::AnsweredAsBefore},
 };
 
 /// Below this path lie the files of assets/Content, which anyone may download.
@@ -79,6 +90,25 @@ HttpResponse ServeContent(const GameData& data, const std::string& name) {
             .contentType = type == TYPES.end() ? "application/octet-stream" : type->second};
 }
 
+RememberedAnswer Remembered(const Answer& answer) {
+    return {static_cast<int32_t>(answer.status), answer.Resources()};
+}
+
+// A client sends a request again when its answer was lost, and may do so after a restart, so the memory is not bounded
+// by time. A client signs a request once, so that a repeat has the same signed text; only the envelope's time is new.
+RememberedAnswer AnswerOnce(Call& call, const Route& route, const std::string& path) {
+    Authorise(call, route, path);
+    if (route.repeat == Repeat::AnsweredAnew) return Remembered(route.endpoint(call));
+
+    const std::string& text = call.playerId.empty() ? call.request.body : call.signedText;
+    const std::string request =
+        Platform::EncodeHex(Platform::Sha256(call.request.method + ' ' + path + '\n' + call.playerId + '\n' + text));
+    if (auto earlier = call.store.AnswerTo(request)) return std::move(*earlier);
+    RememberedAnswer answer = Remembered(route.endpoint(call));
+    call.store.RememberAnswer(request, call.playerId, answer);
+    return answer;
+}
+
 }  // namespace
 
 Backend::Backend(std::filesystem::path dataFolder, std::vector<std::filesystem::path> assetFolders)
@@ -111,12 +141,9 @@ HttpResponse Backend::Dispatch(const Incoming& request) {
     const std::scoped_lock lock(m_storeMutex);
     if (!m_store) m_store = std::make_unique<Store>(m_dataFolder);
     Call call{request, *m_store, m_data};
-    Answer answer;
-    m_store->Transact(request.epochMilliseconds, [&] {
-        Authorise(call, route, *path);
-        answer = route.endpoint(call);
-    });
-    return SuccessEnvelope(answer, request.epochMilliseconds);
+    RememberedAnswer answer;
+    m_store->Transact(request.epochMilliseconds, [&] { answer = AnswerOnce(call, route, *path); });
+    return SuccessEnvelope(answer.status, answer.resources, request.epochMilliseconds);
 }
 
 }  // namespace LocalBackend

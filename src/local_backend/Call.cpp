@@ -33,17 +33,20 @@ void Call::Authenticate() {
     const auto* signature = Optional<std::string>(payload, "request_data_hash");
     if (!player || !signature) throw Refusal(Status::Unauthorized, "The request is not signed");
 
-    const auto& signedText = Required<std::string>(payload, "request_data");
+    const auto& text = Required<std::string>(payload, "request_data");
     const std::optional<std::string> key = store.SigningKey(*player);
-    const std::string expected = Platform::EncodeBase64(Platform::HmacSha256(key.value_or(""), signedText));
+    const std::string expected = Platform::EncodeBase64(Platform::HmacSha256(key.value_or(""), text));
     if (!Platform::EqualInConstantTime(expected, *signature) || !key) {
         throw Refusal(Status::Unauthorized, "The signature does not match");
     }
 
-    const Json signedData = ParseObject(signedText);
+    const Json signedData = ParseObject(text);
     const auto address = Platform::Url::Parse(Required<std::string>(signedData, "uri"));
     if (!address || address->path != request.path) throw Refusal(Status::Forbidden, "Signed for another address");
     arguments = Required<JsonTable>(signedData, "args");
+    const Json* time = signedData.Find("time");
+    signedTime = time ? time->Integer().value_or(0) : 0;
+    signedText = text;
     playerId = *player;
 }
 

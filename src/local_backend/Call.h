@@ -13,9 +13,12 @@ struct Call {
     const Incoming& request;
     Store& store;
     const GameData& data;
-    /// For a signed endpoint: who signed, and the arguments that the signature covers.
+    /// For a signed endpoint: who signed, the text that the signature covers, its arguments and the time at which the
+    /// client made them.
     std::string playerId;
+    std::string signedText;
     Platform::Json arguments;
+    int64_t signedTime = 0;
 
     /// The members of a GET's query or of any other request's body. No signature covers them.
     Platform::Json Payload() const;

@@ -27,6 +27,20 @@ TEST_F(DeviceServices, TheLanguageTagBecomesALanguageCode) {
     }
 }
 
+TEST_F(DeviceServices, KeyboardsAreNamedInTheirOwnLanguageAndUnknownOnesLeftOut) {
+    m_deviceFacts.keyboardLanguages = {"fr_CA", "zh_Hant_TW", "xx_YY", "", "english", "sr_Latn_RS", "pt-BR"};
+    StartWithoutScene();
+    DeviceSettings& settings =
+        Engine::SceneObject::Create("Unaddressed").AddComponent<DeviceSettingsManager>().Settings();
+    using Keyboard = DeviceSettings::InstalledKeyboard;
+    const std::vector<Keyboard>& keyboards = settings.GetKeyboards();
+    EXPECT_THAT(
+        keyboards,
+        ElementsAre(Keyboard{"fr-CA", "fran\u00e7ais"}, Keyboard{"zh-Hant-TW", "\u4e2d\u6587\uff08\u7e41\u9ad4\uff09"},
+                    Keyboard{"sr-Latn-RS", "srpski (latinica)"}, Keyboard{"pt-BR", "portugu\u00eas"}));
+    EXPECT_EQ(&settings.GetKeyboards(), &keyboards);
+}
+
 TEST_F(DeviceServices, RequestsForTheAdvertisingIdWaitForAWellFormedAnswer) {
     StartWithoutScene();
     auto& manager = Engine::SceneObject::Create("Unaddressed").AddComponent<DeviceSettingsManager>();

@@ -4,6 +4,7 @@
 #include "core/savedata/Buckets.h"
 #include "core/stats/UseStatsManager.h"
 #include "core/utils/Compression.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/AppTest.h"
 
@@ -36,7 +37,7 @@ TEST_F(SavedValues, SurviveARestartInTheirEnvelope) {
                   Utils::Compression::CompressStringGZip(R"({"GEMS_a":7, "GEMS":null})") + "\"}");
 }
 
-TEST_F(SavedValues, ReadOlderFormsAndLeaveAnUnreadableBucketAlone) {
+TEST_F(SavedValues, ReadOlderFormsAndKeepAnUnreadableBucketAside) {
     BeforeEveryStart([] {
         Store().SetString("BUCKET_GAMEPLAY", R"({"GEMS":2})");
         Store().SetString("BUCKET_GAMEPLAYSUBMODULE", R"({"compressed":true, "data":"!"})");
@@ -48,7 +49,11 @@ TEST_F(SavedValues, ReadOlderFormsAndLeaveAnUnreadableBucketAlone) {
     EXPECT_EQ(Core().GetInt("GEMS", 0), 2);
     EXPECT_FALSE(Core().GetBool("GEMS", true));
     EXPECT_EQ(Core().GetInt("prize_box_keys", 0, "any"), 3);
-    EXPECT_EQ(Store().GetString("BUCKET_GAMEPLAYSUBMODULE"), R"({"compressed":true, "data":"!"})");
+    // With no earlier copy, the bucket starts empty.
+    EXPECT_EQ(Core().GetLong("simple_bank_money", -1), -1);
+    EXPECT_EQ(Platform::ReadFile(DataPath() / "preferences.json.BUCKET_GAMEPLAYSUBMODULE.damaged"),
+              R"({"compressed":true, "data":"!"})");
+    EXPECT_NE(Store().GetString("BUCKET_GAMEPLAYSUBMODULE"), R"({"compressed":true, "data":"!"})");
 }
 
 TEST_F(SavedValues, AValueOfAnotherTypeGivesTheDefault) {

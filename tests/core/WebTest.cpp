@@ -12,8 +12,9 @@ using Utils::WebImage;
 
 struct Web : Testing::AppTest, Engine::Tracked, WebResources::IDelegate {
     Web() {
-        m_intercept = [this](const Platform::HttpRequest&, Platform::HttpCallback answer) {
+        m_intercept = [this](const Platform::HttpRequest& request, Platform::HttpCallback answer) {
             m_pending.push_back(std::move(answer));
+            m_progress = request.progress;
             return true;
         };
         StartWithoutScene();
@@ -30,7 +31,18 @@ struct Web : Testing::AppTest, Engine::Tracked, WebResources::IDelegate {
         WebImage::Request(
             "https://images.example/a.png",
             [=, this](const WebImage::ServerImage&) { m_heard.push_back(name + " ok"); },
-            [=, this](const std::string& error) { m_heard.push_back(name + ": " + error); }, nullptr, name, timeout);
+            [=, this](const std::string& error) { m_heard.push_back(name + ": " + error); },
+            [=, this](const Utils::ProgressResponse& progress) {
+                m_heard.push_back(fmt::format("{} at {}{}", name, progress.progress, progress.isDone ? ", done" : ""));
+            },
+            name, timeout);
+    }
+
+    /// What was heard besides progress.
+    std::vector<std::string> Outcomes() {
+        std::vector<std::string> heard = Heard();
+        std::erase_if(heard, [](const std::string& each) { return each.find(" at ") != std::string::npos; });
+        return heard;
     }
 
     void GetWebResourceCacheFinished(const std::string& resourceId, bool succeeded) override {
@@ -41,6 +53,7 @@ struct Web : Testing::AppTest, Engine::Tracked, WebResources::IDelegate {
 
     const std::string m_png = Engine::Texture(2, 2).EncodePng();
     std::vector<Platform::HttpCallback> m_pending;
+    std::shared_ptr<Platform::HttpProgress> m_progress;
     std::vector<std::string> m_heard;
 };
 
@@ -65,23 +78,32 @@ TEST_F(Web, AResourceIsDownloadedOnceAndKeptInsideItsFolder) {
     EXPECT_FALSE(first.IsResourceCached(url, false));
 }
 
-TEST_F(Web, EveryRequesterOfAnImageHearsTheOutcomeUnlessItCancelled) {
+TEST_F(Web, AllWhoJoinADownloadGetTheImageButOnlyItsStarterHearsOfProgressAndFailure) {
     RequestImage("a");
     RequestImage("b");
-    Answer(200, "no picture");
-    EXPECT_THAT(Heard(), ElementsAre("a: the answer is not an image", "b: the answer is not an image"));
+    m_progress->expected = 400;
+    m_progress->received = 100;
+    Step();
+    m_progress->received = 300;
+    Step();
+    std::exchange(m_pending, {}).front()({200, m_png});
+    Step(3);
+    EXPECT_THAT(Heard(), ElementsAre("a at 0", "a at 0.25", "a at 0.75", "a at 1, done", "a ok", "b ok"));
+
+    WebImage::ClearCache();
+    AdvanceClock(4320s);
+    for (const int status : {200, 500}) {
+        RequestImage("a");
+        RequestImage("b");
+        WebImage::CancelRequest("a");
+        Answer(status, "no picture");
+    }
+    EXPECT_THAT(Outcomes(), ElementsAre("a: the answer is not an image", "a: HTTP status 500"));
 
     RequestImage("a", 1);
     RequestImage("b");
     RunFor(2s);
-    EXPECT_THAT(Heard(), ElementsAre("a: timeout", "b: timeout"));
-
-    m_pending.clear();
-    RequestImage("a");
-    RequestImage("b");
-    WebImage::CancelRequest("a");
-    Answer(200, m_png);
-    EXPECT_THAT(Heard(), ElementsAre("b ok"));
+    EXPECT_THAT(Outcomes(), ElementsAre("a: timeout"));
 }
 
 TEST_F(Web, AnImageComesFromDiskUntilItsCopyIsOld) {
@@ -94,7 +116,7 @@ TEST_F(Web, AnImageComesFromDiskUntilItsCopyIsOld) {
     AdvanceClock(4320s);
     RequestImage("c");
     Answer(200, m_png);
-    EXPECT_THAT(Heard(), ElementsAre("a ok", "b ok", "c ok"));
+    EXPECT_THAT(Outcomes(), ElementsAre("a ok", "b ok", "c ok"));
 }
 
 TEST_F(Web, FailedDiskReadsDoNotUseUpTheSlots) {

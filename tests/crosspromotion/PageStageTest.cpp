@@ -1,6 +1,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "support/Screenshot.h"
 
 /// WebKit keeps pointers in heaps of its own, where the leak checker cannot see them.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this name.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libWPE\nleak:libglib-2.0\nleak:libwayland\n";
 }
@@ -46,8 +48,11 @@ pid_t FindWebProcess(pid_t from = getpid()) {
 class PromotionPage : public Testing::PromotionAdTest {
 protected:
     void SetUp() override {
-        if (const auto& obstacle = Engine::WebView::Obstacle())
-            GTEST_SKIP() << *obstacle << " (see scripts/with-web-sandbox)";
+        const auto& obstacle = Engine::WebView::Obstacle();
+        if (!obstacle) return;
+        // CI's machine can show pages, so there a page test that cannot run has failed.
+        if (std::getenv("TRACKMIRE_EXPECT_PAGES")) FAIL() << *obstacle << " (see scripts/with-web-sandbox)";
+        GTEST_SKIP() << *obstacle << " (see scripts/with-web-sandbox)";
     }
 
     /// The page runs in another process, by the wall clock. The game's clock stands still while it is awaited.
@@ -161,8 +166,9 @@ TEST_F(PromotionPage, ASecondLoadDoublesNeitherMessagesNorTheDuration) {
 }
 
 TEST_F(PromotionPage, ALinkThatCannotBeOpenedLeavesTheTimersRunning) {
-    BeforeEveryStart(
-        [] { Engine::Provide(std::make_shared<Platform::UrlOpener>([](const std::string&) { return false; })); });
+    BeforeEveryStart([] {
+        Engine::Provide(std::make_shared<Platform::UrlOpener>([](const std::string&, auto&&) { return false; }));
+    });
     ShowPage({{.url = Serve("page.html", "<p>Hello"), .duration = 2000}});
     Evaluate("mraidbridge.send('orlinde://open_info'); mraid.open(); mraidbridge.send('orlinde://open_info')");
     ASSERT_TRUE(Await([&] { return m_heard.size() == 2; }));

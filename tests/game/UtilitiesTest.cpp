@@ -58,6 +58,21 @@ TEST_F(Utilities, OverlapIsOnlyLookedForNearby) {
     EXPECT_TRUE(DoesIntersectWithOtherSpawnedObjects(bare, {}, 1));
 }
 
+TEST_F(Utilities, OverlapWithAMeshIsAskedOfPhysicsOnlyWhenItIsConvex) {
+    SceneObject& inTheHole = Spawn(R"({"components": {"SphereCollider": {"radius": 0.3}}})");
+    SceneObject& beside = Spawn(R"({"position": [1.5, 0, 0], "components": {"SphereCollider": {"radius": 0.3}}})");
+    SceneObject& ring = Spawn(R"({"name": "Ring", "components": {"MeshRenderer": {"mesh": {"shape": "Torus",
+        "size": [2, 0.5, 2]}}, "MeshCollider": {}}})");
+    using CollisionHelper::DoesIntersectWithOtherSpawnedObjects;
+    EXPECT_FALSE(DoesIntersectWithOtherSpawnedObjects(inTheHole, {&ring}, 5));
+    EXPECT_THAT(m_log.Text(), testing::HasSubstr("Overlapping will happen. Ring needs a convex mesh collider"));
+
+    ring.GetComponent<Engine::MeshCollider>()->SetConvex(true);
+    EXPECT_TRUE(DoesIntersectWithOtherSpawnedObjects(inTheHole, {&ring}, 5));
+    EXPECT_FALSE(DoesIntersectWithOtherSpawnedObjects(beside, {&ring}, 5));
+    EXPECT_TRUE(DoesIntersectWithOtherSpawnedObjects(ring, {&inTheHole}, 5));
+}
+
 TEST_F(Utilities, OpponentNamesComeRoundOnlyWhenAllAreUsed) {
     RandomAINameManager::ShuffleList(7);
     const std::string first = RandomAINameManager::GetRandomName();

@@ -1,8 +1,8 @@
+#include "core/events/GameSettingsEvents.h"
 #include "core/facade/Tarvok.h"
 #include "gameplay_kit/CatalogueTest.h"
 #include "gameplay_kit/cosmetics/PopUpCosmeticUnlock.h"
 #include "gameplay_kit/progress_reward/ProgressRewardManager.h"
-#include "settings/GameSettingsEvents.h"
 #include "settings/Settings.h"
 #include "settings/blocks/game/CosmeticSettings.h"
 #include "support/Screenshot.h"
@@ -93,8 +93,8 @@ TEST_F(KitCosmetics, ThePopUpAwardsEitherWayButCallsBackOnlyWhenItClosesItself) 
     int calls = 0;
     const auto present = [&](const char* id) {
         PopUpCosmeticUnlock::ShowPopup<PopUpCosmeticUnlock>(PopUpCosmeticUnlock::PREFAB_NAME)
-            ->Config(
-                Catalogue().GetCosmeticFromClientID(id), [&] { ++calls; }, true, true);
+            ->Config(Catalogue().GetCosmeticFromClientID(id), [&] { ++calls; },
+                     {.autoClose = true, .awardOnClose = true});
         RunFor(1.9s);
     };
     present("star");

@@ -31,14 +31,14 @@ protected:
 };
 
 TEST_F(ScenarioManagerTest, LaysScenesEndToEndAndCleansByIndex) {
-    Loader().GenerateSceneByName(0, "A", {}, true, false);
+    Loader().GenerateSceneByName(0, "A", {}, {.resetPosition = true});
     Step();
-    Loader().GenerateSceneByName(1, "A", {}, false, false);
+    Loader().GenerateSceneByName(1, "A", {}, {});
     EXPECT_THAT(ChunksNextFrame(), ElementsAre("A at 0", "A at 30"));
     EXPECT_EQ(Loader().CalculateProgress(5), 0);
 
     Loader().CleanScenario(0, {});
-    Loader().GenerateSceneByName(2, "B", {}, true, true);
+    Loader().GenerateSceneByName(2, "B", {}, {.resetPosition = true, .keepSamePos = true});
     EXPECT_THAT(ChunksNextFrame(), ElementsAre("A at 30", "B at 30"));
 
     bool cleaned = false;

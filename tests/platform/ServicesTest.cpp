@@ -1,9 +1,17 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include <thread>
 
 #include "platform/config/Configuration.h"
 #include "platform/device/Device.h"
 #include "platform/device/UrlOpener.h"
+#include "platform/net/CurlTransport.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Files.h"
 #include "platform/threads/Workers.h"
@@ -62,6 +70,42 @@ TEST_F(Services, HttpAnswersOnceInTheOrderOfFinishingAndOnlyForWebAddresses) {
     EXPECT_THAT(statuses, ElementsAre(0, 0, 202, 201));
 }
 
+TEST_F(Services, CurlReportsHowMuchOfTheAnswerHasArrived) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+
+    const auto progress = std::make_shared<HttpProgress>();
+    bool halfwayReported = false;
+    std::jthread server([&] {
+        const int client = accept(listener, nullptr, nullptr);
+        const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\nConnection: close\r\n\r\nhalf";
+        write(client, head.data(), head.size());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!halfwayReported && std::chrono::steady_clock::now() < deadline) {
+            halfwayReported = progress->received == 4 && progress->Fraction() == 0.5f;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        write(client, "full", 4);
+        close(client);
+    });
+    CurlTransport transport;
+    std::optional<HttpResponse> answer;
+    const std::string url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    transport.Send({.url = url, .progress = progress}, [&](HttpResponse response) { answer = std::move(response); });
+    server.join();
+    transport.WaitUntilIdle();
+    close(listener);
+    EXPECT_TRUE(halfwayReported);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "halffull");
+    EXPECT_EQ(progress->expected, 8);
+    EXPECT_EQ(progress->Fraction(), 1);
+}
+
 TEST_F(Services, UrlOpenerPassesOneUntouchedArgumentAndOnlySafeSchemes) {
     // Reading the pipe waits for the program to have written to it.
     const std::filesystem::path program = m_folder / "browser";
@@ -77,6 +121,35 @@ TEST_F(Services, UrlOpenerPassesOneUntouchedArgumentAndOnlySafeSchemes) {
     ASSERT_TRUE(opener.Open("mailto:a@b.example?body=$(id); x"));
     EXPECT_EQ(ReadFile(m_folder / "browser.out"), "1 mailto:a@b.example?body=$(id); x");
     EXPECT_FALSE(UrlOpener(UrlOpener::ProgramLauncher(m_folder / "missing")).Open("https://a.example/"));
+}
+
+TEST_F(Services, AnOpenerThatFailsIsHeardOfInThePumpAndItsComplaintsGoOnlyToTheLog) {
+    const std::filesystem::path program = m_folder / "browser";
+    WriteFileAtomically(program, "#!/bin/sh\necho 'no method available' >&2\necho \"for $1\"\nexit 3\n");
+    chmod(program.c_str(), 0700);
+    UrlOpener opener(UrlOpener::ProgramLauncher(program));
+    std::vector<std::string> failed;
+    opener.SetFailureHandler([&](const std::string& url) { failed.push_back(url); });
+
+    EXPECT_TRUE(opener.Open("https://a.example/"));
+    EXPECT_FALSE(UrlOpener::ProgramLauncher(m_folder / "missing")("https://b.example/", [] {}));
+    // The program's output and its end are heard of on threads of their own.
+    const std::string lastLine = program.native() + ": for https://a.example/";
+    for (int wait = 0; wait < 500 && (failed.empty() || m_log.Text().find(lastLine) == std::string::npos); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        opener.Pump();
+    }
+    EXPECT_THAT(failed, ElementsAre("https://a.example/"));
+    EXPECT_THAT(m_log.Text(), HasSubstr(program.native() + ": no method available"));
+    EXPECT_THAT(m_log.Text(), HasSubstr(lastLine));
+    EXPECT_THAT(m_log.Text(), HasSubstr("could not open https://a.example/; it ended with status 3"));
+
+    UrlOpener missing(UrlOpener::ProgramLauncher(m_folder / "missing"));
+    missing.SetFailureHandler([&](const std::string& url) { failed.push_back(url); });
+    EXPECT_FALSE(missing.Open("mailto:a@b.example"));
+    EXPECT_FALSE(missing.Open("file:///etc/passwd"));
+    missing.Pump();
+    EXPECT_THAT(failed, ElementsAre("https://a.example/", "mailto:a@b.example"));
 }
 
 TEST_F(Services, DeviceIdsBelongToTheInstallAndTheAdvertisingIdComesLater) {

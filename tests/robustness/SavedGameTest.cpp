@@ -12,6 +12,11 @@ void SavedGameTest::SetUp() {
     Quit();
     ASSERT_EQ(StartAndReadProgress(), m_saved);
     Quit();
+    KeepDataFolder();
+}
+
+void SavedGameTest::KeepDataFolder() {
+    fs::remove_all(m_copy.Path());
     fs::copy(DataPath(), m_copy.Path(), fs::copy_options::recursive);
 }
 

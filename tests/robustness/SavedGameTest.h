@@ -23,8 +23,9 @@ protected:
     Progress StartAndReadProgress();
     /// Every file in the data folder, at any depth.
     std::vector<std::filesystem::path> DataFiles() const;
-    /// Puts the data folder back as it was at the beginning.
+    /// Puts the data folder back as it was at the beginning, or at the last `KeepDataFolder`.
     void RestoreDataFolder() const;
+    void KeepDataFolder();
 
     /// The last save holds it, and so does the one before.
     Progress m_saved;

@@ -66,8 +66,8 @@ TEST_F(AudioTest, AnUnforcedPlayYieldsAndAStoppedClipStillCallsBack) {
     StayInFirstScene();
     Start();
     std::string calls;
-    Audio().PlaySFX(Sounds().Ring, 0, true, false, [&] { calls += "first"; });
-    Audio().PlaySFX(Sounds().Talk, 0, false, false, [&] { calls += "second"; });
+    Audio().PlaySFX(Sounds().Ring, {.callback = [&] { calls += "first"; }});
+    Audio().PlaySFX(Sounds().Talk, {.force = false, .callback = [&] { calls += "second"; }});
     Audio().Stop(CHANNEL_SFX);
     RunFor(Testing::Seconds(Sounds().Ring.audioClip->Length() - 0.1));
     EXPECT_EQ(calls, "");
@@ -79,7 +79,7 @@ TEST_F(AudioTest, ChannelsFadeAndResume) {
     Start();
     AudioChannel& channel = Audio().GetChannel(CHANNEL_MUSIC);
     const Engine::AudioSource& source = channel.GetAudioSource();
-    Audio().PlayMusic(Sounds().MusicMain, 0, true, true);
+    Audio().PlayMusic(Sounds().MusicMain, {.looping = true});
     Audio().SetChannelVolume(CHANNEL_MUSIC, 1);
     Audio().SetChannelVolumeInTime(CHANNEL_MUSIC, 0.2f, 2);
     RunFor(1s);

@@ -49,6 +49,23 @@ void SteppedTest::PressBack() {
     Step();
 }
 
+void SteppedTest::Type(std::string_view keys) {
+    for (size_t start = 0; start < keys.size();) {
+        size_t end = start + 1;
+        while (end < keys.size() && (static_cast<unsigned char>(keys[end]) & 0xC0) == 0x80) ++end;
+        const std::string_view key = keys.substr(start, end - start);
+        if (key == "\b") {
+            Input::Get().QueueKey({Engine::Key::Backspace});
+        } else if (key == "\n") {
+            Input::Get().QueueKey({Engine::Key::Enter});
+        } else if (Input::IsTextInputOn()) {
+            Input::Get().QueueKey({Engine::Key::Text, std::string(key)});
+        }
+        start = end;
+    }
+    Step();
+}
+
 Engine::SceneObject& SteppedTest::Spawn(std::string_view json, Engine::SceneObject* parent) {
     const std::string path = "Spawned" + std::to_string(++m_spawned);
     Define(path, json);

@@ -30,6 +30,9 @@ protected:
     void Tap(Engine::Vec2 position);
     void Drag(Engine::Vec2 from, Engine::Vec2 to);
     void PressBack();
+    /// Types as a keyboard would: "\b" is Backspace and "\n" Enter. Like the window, it gives text only while text
+    /// input is on. Returns when the frame has handled it.
+    void Type(std::string_view keys);
 
     /// These find the active UI object of that name, or "Name/Descendant"; of several, the one that was added last.
     /// Taps its middle. Fails the test when it is absent, off the screen or covered.

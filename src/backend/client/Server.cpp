@@ -1,6 +1,7 @@
 #include "backend/client/Server.h"
 
 #include "backend/client/PopupForceUpgrade.h"
+#include "backend/client/ServerEvents.h"
 #include "backend/client/storage/JsonCache.h"
 #include "backend/client/wire/Signing.h"
 #include "backend/objects/ResponseObjectHandler.h"
@@ -8,6 +9,7 @@
 #include "backend/requests/player/PlayersRequest.h"
 #include "core/utils/Application.h"
 #include "engine/scene/lifetime/Callback.h"
+#include "platform/diagnostics/Log.h"
 #include "platform/storage/Preferences.h"
 
 namespace TQServer::Server {
@@ -15,7 +17,8 @@ namespace TQServer::Server {
 Server::Server()
     : m_serverCache([this] { return m_clock.Now(); }),
       m_requestQueue([this](const RequestQueue::ItemPtr& item) { AuthRequest(item); }),
-      m_answers({m_requestQueue, m_environment, m_clock, m_authDetails, m_serverCache, [this] { ShowForceUpgrade(); }}),
+      m_answers({m_requestQueue, m_environment, m_clock, m_authDetails, m_serverCache, [this] { ShowForceUpgrade(); },
+                 [this](const QueueItem& item) { HandleRefusedSignature(item); }}),
       m_diskCache(m_serverCache, m_requestQueue, m_authDetails,
                   [this](Request request) { QueueRequest(std::move(request)); }) {}
 
@@ -23,6 +26,10 @@ void Server::Initialise(IDelegate* delegate) {
     m_environment.Load();
     m_authDetails.LoadFromPlayerPreferences();
     if (m_authDetails.authInstallId.empty()) m_authDetails.NewInstall();
+    // Unsigned, every request but the one that creates a player would be refused.
+    if (m_authDetails.HasPlayer() && m_authDetails.authCreationKey.empty()) {
+        StartOverAsNewPlayer("The signing key is missing");
+    }
 
     if (delegate) {
         delegate->RegisterServerObjects();
@@ -106,6 +113,23 @@ void Server::ShowForceUpgrade() const {
 
 void Server::SaveNewPlayerCreatedAuthDetails(const Response& result) {
     m_authDetails.SaveAuth(*result);
+}
+
+bool Server::StartOverAsNewPlayer(std::string_view reason) {
+    if (std::exchange(m_hasStartedOver, true)) return false;
+    Platform::Log::Warning("{}: this install starts over with a new player", reason);
+    m_authDetails.ForgetPlayer();
+    // What was signed for the lost player is signed again for the next.
+    for (const RequestQueue::ItemPtr& item : m_requestQueue.Items()) item->request.requestHash.clear();
+    return true;
+}
+
+void Server::HandleRefusedSignature(const QueueItem& item) {
+    // A refusal of anything but the stored player's own signature says nothing about that player.
+    if (!m_authDetails.HasPlayer() || !IsSignedWith(item.request, m_authDetails)) return;
+    if (StartOverAsNewPlayer("The backend does not know this install's player")) {
+        Events::ServerEvents::SendPlayerLostEvent();
+    }
 }
 
 }  // namespace TQServer::Server

@@ -22,10 +22,13 @@ struct ServerEvents : Engine::AppState<ServerEvents> {
     /// The player was fetched or updated. Null when the answer held none.
     PlayerEvent GotPlayer;
     ExtraDataEvent ExtraData;
+    /// The backend refused the install's player, who has been forgotten: the backend is to create another.
+    Engine::Event<> PlayerLost;
 
     static void SendNewPlayerEvent(const PlayerPtr& player) { Get().NewPlayer.Raise(player); }
     static void SendGotPlayerEvent(const PlayerPtr& player) { Get().GotPlayer.Raise(player); }
     static void SendExtraDataEvent(const Platform::JsonTable& extraData) { Get().ExtraData.Raise(extraData); }
+    static void SendPlayerLostEvent() { Get().PlayerLost.Raise(); }
 };
 
 }  // namespace TQServer::Events

@@ -103,7 +103,7 @@ bool TryToCast(const Json& value, JsonTable& member) {
 bool NestedObject::Read(const Json& value, Requests::ServerObjectBase& object, ReadMode mode) {
     const JsonTable empty;
     const JsonTable* table = value.If<JsonTable>();
-    object.Read(table ? *table : empty, mode == ReadMode::DISK ? mode : ReadMode::UPDATE);
+    object.Read(table ? *table : empty, mode == ReadMode::Disk ? mode : ReadMode::Update);
     return true;
 }
 

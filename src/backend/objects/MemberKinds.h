@@ -19,7 +19,7 @@ struct MemberKind;
 template <class T>
 bool ReadMember(const Platform::Json& value, T& member, ReadMode mode) {
     if (!value.IsNull()) return MemberKind<T>::Read(value, member, mode);
-    if (mode != ReadMode::DISK) return false;
+    if (mode != ReadMode::Disk) return false;
     member = T{};
     return true;
 }
@@ -67,7 +67,7 @@ struct MemberKind<std::shared_ptr<T>> : MemberKind<T> {
     }
     static Platform::Json Write(const std::shared_ptr<T>& member, WriteMode mode) {
         if (member) return NestedObject::Write(*member, mode);
-        return mode == WriteMode::DISK ? Platform::Json() : Platform::Json(Platform::JsonTable());
+        return mode == WriteMode::Disk ? Platform::Json() : Platform::Json(Platform::JsonTable());
     }
 };
 
@@ -96,7 +96,7 @@ struct MemberKind<std::vector<T>> : ElementKind<T> {
     static bool Read(const Platform::Json& value, std::vector<T>& member, ReadMode mode) {
         const auto* list = value.If<Platform::JsonList>();
         const size_t size = list ? list->size() : 0;
-        if (size == 0 && mode == ReadMode::UPDATE) return false;
+        if (size == 0 && mode == ReadMode::Update) return false;
         std::vector<T> array;
         array.reserve(size);
         for (size_t i = 0; i < size; ++i) {
@@ -131,7 +131,7 @@ requires(!std::same_as<T, Platform::Json>) struct MemberKind<Platform::OrderedMa
     static constexpr bool IS_DICTIONARY = true;
 
     static bool Read(const Platform::Json& value, Dictionary& member, ReadMode mode) {
-        if (mode == ReadMode::DISK) member.clear();
+        if (mode == ReadMode::Disk) member.clear();
         if (const auto* table = value.If<Platform::JsonTable>()) {
             for (const auto& [key, entry] : *table) {
                 T fresh{};
@@ -151,7 +151,7 @@ private:
     static bool ReadEntry(const Platform::Json& value, T& entry, ReadMode mode) {
         // An inner array or dictionary gets its entry whatever the value is, even a null.
         if constexpr (ArrayKind<T> || DictionaryKind<T>) {
-            if (mode != ReadMode::DISK) return MemberKind<T>::Read(value, entry, ReadMode::INIT_EMPTY_ARRAYS);
+            if (mode != ReadMode::Disk) return MemberKind<T>::Read(value, entry, ReadMode::InitEmptyArrays);
         }
         return ElementKind<T>::ReadElement(value, entry, mode);
     }
@@ -167,7 +167,7 @@ struct MemberKind<std::optional<T>> : MemberKind<T> {
     }
     static Platform::Json Write(std::optional<T>& member, WriteMode mode) {
         if (member) return MemberKind<T>::Write(*member, mode);
-        return DictionaryKind<T> && mode != WriteMode::DISK ? Platform::Json(Platform::JsonTable()) : Platform::Json();
+        return DictionaryKind<T> && mode != WriteMode::Disk ? Platform::Json(Platform::JsonTable()) : Platform::Json();
     }
 };
 

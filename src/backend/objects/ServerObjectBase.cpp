@@ -44,7 +44,7 @@ void ServerObjectBase::RegisterMappings() {
 
 void ServerObjectBase::ParseResponse(const JsonTable& responseData, bool populateNow) {
     if (populateNow) {
-        Read(responseData, ReadMode::UPDATE);
+        Read(responseData, ReadMode::Update);
     } else {
         m_responseData = std::make_shared<const JsonTable>(responseData);
         ParseResponePartial(responseData, false);
@@ -52,19 +52,19 @@ void ServerObjectBase::ParseResponse(const JsonTable& responseData, bool populat
 }
 
 void ServerObjectBase::Populate() {
-    if (m_responseData) Read(*m_responseData, ReadMode::UPDATE);
+    if (m_responseData) Read(*m_responseData, ReadMode::Update);
 }
 
 void ServerObjectBase::ParseResponePartial(const JsonTable&, bool) {}
 
 void ServerObjectBase::ParseResponseForKeys(const JsonTable& responseData, std::initializer_list<std::string_view> keys,
                                             bool initEmptyArrays) {
-    const ReadMode mode = initEmptyArrays ? ReadMode::INIT_EMPTY_ARRAYS : ReadMode::UPDATE;
+    const ReadMode mode = initEmptyArrays ? ReadMode::InitEmptyArrays : ReadMode::Update;
     for (const std::string_view key : keys) ReadKey(*this, responseData, key, *KeysOf(*this).At(key).field, mode);
 }
 
 JsonTable ServerObjectBase::GenerateHashTable(bool onlyUploadableFields) {
-    return Write(onlyUploadableFields ? WriteMode::UPLOADABLE : WriteMode::ALL);
+    return Write(onlyUploadableFields ? WriteMode::Uploadable : WriteMode::All);
 }
 
 void ServerObjectBase::PopulateHashTable(JsonTable& table, bool onlyUploadableFields) {
@@ -74,15 +74,15 @@ void ServerObjectBase::PopulateHashTable(JsonTable& table, bool onlyUploadableFi
 }
 
 void ServerObjectBase::Clone(ServerObjectBase& serverObject) {
-    Read(serverObject.GenerateHashTable(), ReadMode::INIT_EMPTY_ARRAYS);
+    Read(serverObject.GenerateHashTable(), ReadMode::InitEmptyArrays);
 }
 
 JsonTable ServerObjectBase::WriteDiskForm() {
-    return Write(WriteMode::DISK);
+    return Write(WriteMode::Disk);
 }
 
 void ServerObjectBase::ReadDiskForm(const JsonTable& diskForm) {
-    Read(diskForm, ReadMode::DISK);
+    Read(diskForm, ReadMode::Disk);
 }
 
 bool ServerObjectBase::IsNewer(const ServerObjectBase*) const {
@@ -102,7 +102,7 @@ std::vector<std::string> ServerObjectBase::GetCacheDependecies() {
 
 void ServerObjectBase::Read(const JsonTable& table, ReadMode mode) {
     for (const auto& [key, mapping] : KeysOf(*this)) {
-        if (!mapping.diskOnly || mode == ReadMode::DISK) ReadKey(*this, table, key, *mapping.field, mode);
+        if (!mapping.diskOnly || mode == ReadMode::Disk) ReadKey(*this, table, key, *mapping.field, mode);
     }
     m_responseData.reset();
 }
@@ -111,8 +111,8 @@ JsonTable ServerObjectBase::Write(WriteMode mode) {
     Populate();
     JsonTable table;
     for (const auto& [key, mapping] : KeysOf(*this)) {
-        if (mapping.diskOnly && mode != WriteMode::DISK) continue;
-        if (!mapping.uploadable && mode == WriteMode::UPLOADABLE) continue;
+        if (mapping.diskOnly && mode != WriteMode::Disk) continue;
+        if (!mapping.uploadable && mode == WriteMode::Uploadable) continue;
         table.Set(key, mapping.field->Write(*this, mode));
     }
     return table;

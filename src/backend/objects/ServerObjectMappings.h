@@ -21,12 +21,12 @@ struct ServerObjectError : std::runtime_error {
 };
 
 enum class ReadMode {
-    UPDATE,             ///< Nulls and empty lists change nothing.
-    INIT_EMPTY_ARRAYS,  ///< The same, but an empty list empties an array of the object itself.
-    DISK,               ///< Restores exactly what WriteMode::DISK wrote.
+    Update,           ///< Nulls and empty lists change nothing.
+    InitEmptyArrays,  ///< The same, but an empty list empties an array of the object itself.
+    Disk,             ///< Restores exactly what WriteMode::Disk wrote.
 };
 
-enum class WriteMode { ALL, UPLOADABLE, DISK };
+enum class WriteMode { All, Uploadable, Disk };
 
 /// One data member of a server object's class, with its kind erased.
 class MappedField {

@@ -3,16 +3,10 @@
 #include "core/device/DeviceSettingsManager.h"
 #include "engine/scene/Scenes.h"
 #include "platform/device/Device.h"
+#include "platform/device/LanguageNames.h"
 
 namespace TQCore::Utils {
 namespace {
-
-constexpr std::pair<std::string_view, const char*> NATIVE_NAMES[] = {
-    {"an", "aragonés"},   {"ar", "العربية"},  {"da", "dansk"},     {"de", "Deutsch"}, {"en", "English"},
-    {"es", "español"},    {"fr", "français"}, {"it", "italiano"},  {"ja", "日本語"},  {"ko", "한국어"},
-    {"nl", "Nederlands"}, {"pl", "polski"},   {"pt", "português"}, {"ru", "русский"}, {"sv", "svenska"},
-    {"tr", "Türkçe"},     {"zh", "中文"},
-};
 
 Platform::Device& Device() {
     return Engine::State<Platform::Device>();
@@ -29,15 +23,14 @@ bool AndroidDeviceSettings::RunAdvertisingIdPlugin(AdvertisingIdCallback callbac
     return false;
 }
 
-std::vector<DeviceSettings::InstalledKeyboard> AndroidDeviceSettings::GetKeyboards() {
-    std::vector<InstalledKeyboard> keyboards;
+const std::vector<DeviceSettings::InstalledKeyboard>& AndroidDeviceSettings::GetKeyboards() {
+    if (m_keyboards) return *m_keyboards;
+    m_keyboards.emplace();
     for (std::string tag : Device().Facts().keyboardLanguages) {
         std::ranges::replace(tag, '_', '-');
-        for (const auto& [language, name] : NATIVE_NAMES) {
-            if (language == tag.substr(0, tag.find('-'))) keyboards.push_back({tag, name});
-        }
+        if (auto name = Platform::NativeLanguageName(tag)) m_keyboards->push_back({tag, std::move(*name)});
     }
-    return keyboards;
+    return *m_keyboards;
 }
 
 std::string AndroidDeviceSettings::GetLanguageCode() const {

@@ -13,7 +13,7 @@ public:
     static constexpr auto SIMPLIFIED_CHINESE = "zh_Hans";
 
     bool RunAdvertisingIdPlugin(AdvertisingIdCallback callback) override;
-    std::vector<InstalledKeyboard> GetKeyboards() override;
+    const std::vector<InstalledKeyboard>& GetKeyboards() override;
     std::string GetLanguageCode() const override;
     std::string GetRegion() const override;
     void RequestProductLocale(const std::string& productID) override;

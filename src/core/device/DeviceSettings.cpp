@@ -57,6 +57,11 @@ void DeviceSettings::SetAdvertisingInfo(std::string id, bool isTrackingAllowed) 
         callback(m_advertisingId, isTrackingAllowed);
 }
 
+const std::vector<DeviceSettings::InstalledKeyboard>& DeviceSettings::GetKeyboards() {
+    if (!m_keyboards) m_keyboards = std::vector<InstalledKeyboard>{{"en_GB", "English"}};
+    return *m_keyboards;
+}
+
 void DeviceSettings::RequestProductLocale(const std::string&) {
     SendRecievedCountryCodeEvent("GB");
 }

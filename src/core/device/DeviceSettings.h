@@ -43,7 +43,8 @@ public:
     virtual bool RunAdvertisingIdPlugin(AdvertisingIdCallback callback);
     void SetAdvertisingInfo(std::string id, bool isTrackingAllowed);
 
-    virtual std::vector<InstalledKeyboard> GetKeyboards() { return {{"en_GB", "English"}}; }
+    /// Made by the first call, and kept.
+    virtual const std::vector<InstalledKeyboard>& GetKeyboards();
     virtual std::string GetLanguageCode() const { return "en_GB"; }
     virtual std::string GetRegion() const { return ""; }
     /// Answered through `RecievedCountryCode`.
@@ -62,6 +63,9 @@ public:
 
     virtual float OSVersionNumberAsFloat() const { return 0; }
     virtual std::string ShortOSVersionNumber() const { return ""; }
+
+protected:
+    std::optional<std::vector<InstalledKeyboard>> m_keyboards;
 
 private:
     std::string m_advertisingId;

@@ -3,8 +3,8 @@
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AudioAccess.h"
 #include "core/facade/access/CoreAccess.h"
+#include "core/facade/access/HapticType.h"
 #include "platform/data/CompositeFormat.h"
-#include "services/haptics/HapticType.h"
 
 namespace TQGameSettings::GameSettings {
 class GameSettings;
@@ -42,13 +42,11 @@ public:
         return Platform::FormatCompositeOrKeep(GetLocalisedText(key), {Platform::FormatArgument(formatting)...});
     }
 
-    static void PlaySFX(const Clip& clip, uint64_t delay = 0, bool force = true, bool looping = false,
-                        Engine::Action callback = {}, int channel = TQAudio::CHANNEL_SFX, float pitch = 1) {
-        Audio().PlaySFX(clip, delay, force, looping, std::move(callback), channel, pitch);
+    static void PlaySFX(const Clip& clip, TQCore::PlayOptions options = {}) {
+        Audio().PlaySFX(clip, std::move(options));
     }
-    static void PlayMusic(const Clip& clip, uint64_t delay = 0, bool force = true, bool looping = false,
-                          Engine::Action callback = {}, int channel = TQAudio::CHANNEL_MUSIC, float pitch = 1) {
-        Audio().PlayMusic(clip, delay, force, looping, std::move(callback), channel, pitch);
+    static void PlayMusic(const Clip& clip, TQCore::PlayOptions options = {}) {
+        Audio().PlayMusic(clip, std::move(options));
     }
     static void PlayOneShotSFX(const Clip& clip, float volume = 1, int channel = TQAudio::CHANNEL_SFX,
                                float pitch = 1) {

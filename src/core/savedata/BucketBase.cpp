@@ -29,6 +29,16 @@ JsonTable Unwrap(const JsonTable& stored) {
     return DecodeTable(Compression::DecompressStringGZip(*data->If<std::string>()));
 }
 
+/// None, with a warning, when the text is damaged.
+std::optional<JsonTable> Decode(std::string_view text, std::string_view bucketKey, std::string_view copy) {
+    try {
+        return Unwrap(DecodeTable(text));
+    } catch (const std::runtime_error& error) {
+        Platform::Log::Warning("the {} of the saved bucket {} is unreadable: {}", copy, bucketKey, error.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 BucketBase::BucketBase(std::string bucketKey, std::vector<const char*> keys)
@@ -75,12 +85,25 @@ void BucketBase::SaveToDisk() {
 }
 
 void BucketBase::LoadFromDisk() {
-    const std::string text = Engine::State<Platform::Preferences>().GetString(m_bucketKey);
-    try {
-        if (!text.empty()) m_data = Unwrap(DecodeTable(text));
-    } catch (const std::runtime_error& error) {
-        Platform::Log::Warning("the saved bucket {} is unreadable: {}", m_bucketKey, error.what());
+    auto& store = Engine::State<Platform::Preferences>();
+    const std::string text = store.GetString(m_bucketKey);
+    if (text.empty()) return ProcessDataFromDisk();
+    if (auto table = Decode(text, m_bucketKey, "last save")) {
+        m_data = std::move(*table);
+        return ProcessDataFromDisk();
     }
+
+    store.SetAsideDamaged(m_bucketKey);
+    const std::optional<std::string> previous = store.GetPreviousString(m_bucketKey);
+    std::optional<JsonTable> table = previous ? Decode(*previous, m_bucketKey, "previous save") : std::nullopt;
+    if (table) {
+        Platform::Log::Warning("the saved bucket {} is taken from the previous save", m_bucketKey);
+    } else {
+        Platform::Log::Warning("the saved bucket {} starts from its defaults", m_bucketKey);
+    }
+    m_data = std::move(table).value_or(JsonTable{});
+    // The damaged text must not outlive the good copy that has taken its place.
+    m_needsSaveToDisk = true;
     ProcessDataFromDisk();
 }
 

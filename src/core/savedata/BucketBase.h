@@ -36,7 +36,8 @@ public:
 
     /// Writes to the preferences, and only when something has been set or deleted since the last time.
     void SaveToDisk();
-    /// An unreadable entry leaves the bucket empty, and stays in storage until the bucket changes.
+    /// A damaged entry is kept aside and replaced by the previous save's copy, or by an empty bucket when that is
+    /// damaged too.
     void LoadFromDisk();
 
     const Platform::JsonTable& GetData() const { return m_data; }

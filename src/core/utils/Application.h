@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/config/AppInfo.h"
+
 /// The constants of this build.
 namespace TQCore::Utils {
 
 struct EmbededVersion {
-    static constexpr auto Version = "1.4.0.1634";
+    static constexpr const char* Version = Platform::AppInfo::VERSION.data();  // a literal, so it ends in a null
 };
 
 /// The framework's own version.

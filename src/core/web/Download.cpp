@@ -6,7 +6,8 @@ namespace TQCore::Utils {
 
 Download::Download(std::string url) {
     Engine::State<Platform::Http>().Send(
-        {.url = std::move(url)}, [slot = m_response](Platform::HttpResponse response) { *slot = std::move(response); });
+        {.url = std::move(url), .progress = m_progress},
+        [slot = m_response](Platform::HttpResponse response) { *slot = std::move(response); });
 }
 
 std::string Download::Error() const {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/facade/access/CoreSettings.h"
 #include "core/scene/CoroutineHelper.h"
 #include "core/utils/Crypto.h"
 #include "core/utils/TimeUtils.h"
@@ -10,8 +11,6 @@
 #include "platform/diagnostics/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
-#include "settings/Settings.h"
-#include "settings/blocks/core/WebImageSettings.h"
 
 namespace TQCore::Utils {
 namespace {
@@ -25,10 +24,9 @@ constexpr std::chrono::seconds DEFAULT_CACHE_TIMEOUT{4320};
 constexpr int MAX_IO_OPERATIONS_PER_FRAME = 5;
 constexpr std::string_view FILE_SCHEME = "file://";
 
+/// A request that waits for a download or a disk load, its own or another's.
 struct Waiter {
     WebImage::SuccessCallback success;
-    WebImage::FailedCallback failed;
-    WebImage::ProgressCallback progress;
     std::string cancelKey;
 };
 
@@ -63,28 +61,24 @@ bool IsFresh(const path& file) {
     const auto written = std::filesystem::last_write_time(file, missing);
     if (missing) return false;
     const auto age = std::chrono::floor<std::chrono::seconds>(Now() - file_clock::to_sys(written));
-    const int64_t timeout = Settings::OrDefault(Settings::Document()->webImageSettings)->imageCacheTimeout;
+    const int64_t timeout = CoreSettings::Current().imageCacheTimeout;
     return age < std::max(DEFAULT_CACHE_TIMEOUT, std::chrono::seconds(timeout / 1000));
 }
 
-void ReportProgress(const std::string& source, ProgressResponse progress) {
-    for (const Waiter& waiter : std::vector(Images::Get().waiters[source])) {
-        if (waiter.progress) Engine::Guarded("image progress", [&] { waiter.progress(progress); });
+/// Gives the texture to everyone who waits for `source` and has not cancelled.
+void Finish(const std::string& source, uint64_t key, const std::shared_ptr<const Texture>& texture) {
+    Images& images = Images::Get();
+    if (images.cachedImages[key].expired()) images.cachedImages[key] = texture;
+    const auto finished = images.waiters.extract(source);
+    for (const Waiter& waiter : finished.mapped()) {
+        if (waiter.success) Engine::Guarded("image callback", [&] { waiter.success({texture, false}); });
     }
 }
 
-/// Answers everyone who waits for `source`: with the texture if there is one, else with the error.
-void Finish(const std::string& source, uint64_t key, const std::shared_ptr<const Texture>& texture,
-            const std::string& error) {
-    Images& images = Images::Get();
-    if (texture && images.cachedImages[key].expired()) images.cachedImages[key] = texture;
-    const auto finished = images.waiters.extract(source);
-    for (const Waiter& waiter : finished.mapped()) {
-        Engine::Guarded("image callback", [&] {
-            if (texture && waiter.success) waiter.success({texture, false});
-            if (!texture && waiter.failed) waiter.failed(error);
-        });
-    }
+/// Only the request that started the work hears of a failure, even if it has cancelled; those that joined it do not.
+void Fail(const std::string& source, const WebImage::FailedCallback& failed, const std::string& error) {
+    Images::Get().waiters.erase(source);
+    if (failed) Engine::Guarded("image callback", [&] { failed(error); });
 }
 
 /// Spreads disk work over frames. The slot is freed whatever becomes of the work.
@@ -106,31 +100,33 @@ void WriteDiskCopy(const path& file, const std::string& bytes) {
     }
 }
 
-void LoadFromDisk(const std::string& file, uint64_t key, Waiter waiter) {
-    if (!Images::Get().Join(file, std::move(waiter))) return;
-    CoroutineHelper::Run(UseDisk([file, key] {
+/// For the first to wait for `file`.
+void LoadFromDisk(const std::string& file, uint64_t key, WebImage::FailedCallback failed) {
+    CoroutineHelper::Run(UseDisk([file, key, failed = std::move(failed)] {
         const auto texture = Texture::Decode(Platform::ReadFile(file).value_or(""));
+        if (texture) return Finish(file, key, texture);
         // A bad copy of our own must not stand in the way of the next download.
         std::error_code ignored;
-        if (!texture && file == DiskCopyOf(key)) std::filesystem::remove(file, ignored);
-        Finish(file, key, texture, "cannot read an image from " + file);
+        if (file == DiskCopyOf(key)) std::filesystem::remove(file, ignored);
+        Fail(file, failed, "cannot read an image from " + file);
     }));
 }
 
-Routine DownloadImage(std::string url, uint64_t key, float timeout) {
+/// For the first to wait for `url`: only it hears of the progress.
+Routine DownloadImage(std::string url, uint64_t key, float timeout, WebImage::FailedCallback failed,
+                      WebImage::ProgressCallback progress) {
     const Download download(url);
-    for (float timer = 0; !download.IsDone();) {
-        timer += Engine::Time::DeltaTime();
-        ReportProgress(url, {0, false});
-        if (timeout != WebImage::NO_TIMEOUT && timer > timeout) co_return Finish(url, key, nullptr, "timeout");
+    for (float timer = 0;; timer += Engine::Time::DeltaTime()) {
+        if (progress) Engine::Guarded("image progress", [&] { progress({download.Progress(), download.IsDone()}); });
+        if (download.IsDone()) break;
+        if (timeout != WebImage::NO_TIMEOUT && timer > timeout) co_return Fail(url, failed, "timeout");
         co_await Engine::NextFrame();
     }
-    ReportProgress(url, {1, true});
-    if (!download.Error().empty()) co_return Finish(url, key, nullptr, download.Error());
+    if (!download.Error().empty()) co_return Fail(url, failed, download.Error());
 
     const auto texture = Texture::Decode(download.Bytes());
-    Finish(url, key, texture, "the answer is not an image");
-    if (!texture) co_return;
+    if (!texture) co_return Fail(url, failed, "the answer is not an image");
+    Finish(url, key, texture);
     const Routine write = UseDisk([&] { WriteDiskCopy(DiskCopyOf(key), download.Bytes()); });
     co_await write;
 }
@@ -149,19 +145,20 @@ void WebImage::Request(std::string url, SuccessCallback success, FailedCallback 
         if (success) success({texture, true});
         return;
     }
-    Waiter waiter{std::move(success), std::move(failed), std::move(progress), std::move(cancelKey)};
-    if (IsFresh(DiskCopyOf(key))) {
-        LoadFromDisk(DiskCopyOf(key), key, std::move(waiter));
+    Waiter waiter{std::move(success), std::move(cancelKey)};
+    if (const path copy = DiskCopyOf(key); IsFresh(copy)) {
+        if (images.Join(copy, std::move(waiter))) LoadFromDisk(copy, key, std::move(failed));
     } else if (images.Join(url, std::move(waiter))) {
-        CoroutineHelper::Run(DownloadImage(url, key, requestTimeout));
+        CoroutineHelper::Run(DownloadImage(url, key, requestTimeout, std::move(failed), std::move(progress)));
     }
 }
 
 void WebImage::LoadImageFromDisk(std::string filePath, SuccessCallback success, FailedCallback failed,
-                                 ProgressCallback progress, std::string cancelKey) {
+                                 ProgressCallback /*progress*/, std::string cancelKey) {
     if (filePath.starts_with(FILE_SCHEME)) filePath.erase(0, FILE_SCHEME.size());
-    LoadFromDisk(filePath, KeyOf(filePath),
-                 {std::move(success), std::move(failed), std::move(progress), std::move(cancelKey)});
+    if (Images::Get().Join(filePath, {std::move(success), std::move(cancelKey)})) {
+        LoadFromDisk(filePath, KeyOf(filePath), std::move(failed));
+    }
 }
 
 void WebImage::CancelRequest(const std::string& key) {

@@ -30,12 +30,15 @@ public:
 
     static constexpr float NO_TIMEOUT = -1;
 
-    /// Does nothing without a cancel key. `requestTimeout` is in seconds of game time.
+    /// Does nothing without a cancel key. `requestTimeout` is in seconds of game time. The request that starts a
+    /// download hears its progress in each frame, and its failure; those that join it before it ends hear only of
+    /// success.
     static void Request(std::string url, SuccessCallback success, FailedCallback failed, ProgressCallback progress,
                         std::string cancelKey, float requestTimeout = NO_TIMEOUT);
     static void LoadImageFromDisk(std::string filePath, SuccessCallback success, FailedCallback failed,
                                   ProgressCallback progress, std::string cancelKey);
-    /// The key's requests no longer hear of success. They still hear of failure, and their downloads go on.
+    /// The key's requests no longer hear of success. They still hear of progress and failure, and their downloads go
+    /// on.
     static void CancelRequest(const std::string& key);
     /// Forgets the textures in memory; the copies on disk stay.
     static void ClearCache();

@@ -24,7 +24,7 @@ class XPromoManager final : public Engine::Tracked,
                             public TQServer::Requests::XPromoServer::IDelegate {
 public:
     /// The codes of a failed show.
-    enum ShowError { DISPLAY_FAILED, NOT_READY, NO_FILL_NOT_ALLOWED };
+    enum class ShowError { DisplayFailed, NotReady, NoFillNotAllowed };
 
     explicit XPromoManager(Engine::Handle<TQServer::Server::Server> server);
 

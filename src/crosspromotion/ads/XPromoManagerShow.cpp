@@ -2,6 +2,7 @@
 
 #include "ads/providers/AdsProviderBase.h"
 #include "ads/providers/MAXImpressionDataWrapper.h"
+#include "core/analytics/events/AdSchemas.h"
 #include "core/events/XPromoEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AdsAccess.h"
@@ -11,7 +12,6 @@
 #include "crosspromotion/display/DisplayDriverManager.h"
 #include "engine/scene/loop/Random.h"
 #include "platform/diagnostics/Log.h"
-#include "services/analytics/events/AdSchemas.h"
 #include "settings/Settings.h"
 #include "settings/blocks/ads/XPromoSettings.h"
 
@@ -29,7 +29,7 @@ double RevenueOf(const TQAds::Ads::ImpressionRecord& record) {
 
 void SendShowFailed(AdType type, XPromoManager::ShowError code, const std::string& message) {
     if (type == AdType::INTERSTITIAL) XPromoEvents::SendOnInterstitialAdShowFailedEvent(message);
-    if (type == AdType::REWARD) XPromoEvents::SendOnRewardAdShowFailedEvent(code, message);
+    if (type == AdType::REWARD) XPromoEvents::SendOnRewardAdShowFailedEvent(static_cast<int>(code), message);
 }
 
 void SetBannerAdsEnabled(bool enabled) {
@@ -88,10 +88,12 @@ void XPromoManager::ShowRewardAd(const std::string& adUniqueId, bool providerNoF
 void XPromoManager::ShowFullScreenAd(AdType type, const std::string& adUniqueId, bool providerNoFill,
                                      const Engine::Action& adShowCalledCallback) {
     if (providerNoFill && !IsNoFillAllowed(type)) {
-        return SendShowFailed(type, NO_FILL_NOT_ALLOWED, fmt::format("{} no fill ads are not allowed.", NameOf(type)));
+        return SendShowFailed(type, ShowError::NoFillNotAllowed,
+                              fmt::format("{} no fill ads are not allowed.", NameOf(type)));
     }
     if (!IsAdReady(type)) {
-        return SendShowFailed(type, NOT_READY, fmt::format("No {} ad is loaded. This shouldn't happen.", NameOf(type)));
+        return SendShowFailed(type, ShowError::NotReady,
+                              fmt::format("No {} ad is loaded. This shouldn't happen.", NameOf(type)));
     }
 
     const Driver driver = m_adDisplayers.extract(type).mapped();
@@ -137,7 +139,7 @@ void XPromoManager::AdDisplayFinished() {
 void XPromoManager::AdDisplayFailed() {
     if (!m_displayedAd) return;
     const AdType type = m_displayedAd->GetAdType();
-    SendShowFailed(type, DISPLAY_FAILED, "No message");
+    SendShowFailed(type, ShowError::DisplayFailed, "No message");
     EndDisplay(type);
 }
 

@@ -2,13 +2,32 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/render/mesh/Geometry.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 namespace Engine {
+namespace {
+
+/// Round shapes get so many sides: enough to roll, few enough for Bullet to keep up.
+constexpr int MESH_COLLIDER_SIDES = 16;
+
+std::shared_ptr<const TriangleMesh> TrianglesOf(const Mesh& mesh, Vec3 scale, bool convex) {
+    const Geometry geometry(mesh, MESH_COLLIDER_SIDES);
+    auto triangles = std::make_shared<TriangleMesh>();
+    triangles->points.reserve(geometry.vertices.size());
+    for (const Geometry::Vertex& vertex : geometry.vertices) triangles->points.push_back(vertex.position * scale);
+    triangles->indices = geometry.indices;
+    triangles->convex = convex;
+    return triangles;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(BoxCollider);
 REGISTER_COMPONENT(SphereCollider);
 REGISTER_COMPONENT(CapsuleCollider);
 REGISTER_COMPONENT(CylinderCollider);
+REGISTER_COMPONENT(MeshCollider);
 REGISTER_COMPONENT(BoxCollider2D);
 REGISTER_COMPONENT(CircleCollider2D);
 
@@ -110,6 +129,30 @@ void AxialCollider::Fit(Solid& solid, Vec3 scale) const {
     solid.kind = m_kind;
     solid.halfSize = {radius, m_kind == Solid::Kind::Capsule ? glm::max(halfHeight, radius) : halfHeight, radius};
     if (m_axis != Axis::Y) solid.rotation *= AngleAxis(90, m_axis == Axis::X ? FORWARD : RIGHT);
+}
+
+void MeshCollider::Describe(Fields<MeshCollider>& fields) {
+    fields.Inherit<Collider>().Field("mesh", &MeshCollider::m_mesh).Field("convex", &MeshCollider::m_convex);
+}
+
+void MeshCollider::SetConvex(bool convex) {
+    m_convex = convex;
+    m_triangles.reset();
+    Reshape();
+}
+
+void MeshCollider::Fit(Solid& solid, Vec3 scale) const {
+    if (!m_triangles || m_trianglesScale != scale) {
+        const MeshRenderer* renderer = Object().GetComponent<MeshRenderer>();
+        const Mesh mesh = m_mesh.value_or(renderer ? renderer->GetMesh() : Mesh{});
+        m_triangles = TrianglesOf(mesh, scale, m_convex);
+        m_trianglesScale = scale;
+        m_halfSize = Vec3(0);
+        for (const Vec3 point : m_triangles->points) m_halfSize = glm::max(m_halfSize, glm::abs(point));
+    }
+    solid.kind = Solid::Kind::Mesh;
+    solid.mesh = m_triangles;
+    solid.halfSize = m_halfSize;
 }
 
 }  // namespace Engine

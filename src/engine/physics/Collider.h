@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Solid.h"
+#include "engine/render/mesh/Mesh.h"
 
 namespace Engine {
 
@@ -98,6 +99,28 @@ public:
 class CylinderCollider final : public AxialCollider {
 public:
     CylinderCollider() : AxialCollider(Solid::Kind::Cylinder) {}
+};
+
+/// The triangles of a mesh, or of its object's `MeshRenderer` when it is given none. One that is not convex is met by
+/// bodies and hit by rays, but overlaps nothing, as a trigger or with one, nor in `Physics::ComputePenetration`. On a
+/// body that physics moves, it is the smallest convex solid that holds the triangles.
+///
+///     "MeshCollider": {"mesh": {"shape": "Torus", "size": [2, 0.5, 2]}, "convex": false}
+class MeshCollider final : public Collider {
+public:
+    static void Describe(Fields<MeshCollider>& fields);
+    bool IsConvex() const { return m_convex; }
+    void SetConvex(bool convex);
+
+protected:
+    void Fit(Solid& solid, Vec3 scale) const override;
+
+private:
+    std::optional<Mesh> m_mesh;
+    bool m_convex = false;
+    mutable std::shared_ptr<const TriangleMesh> m_triangles;
+    mutable Vec3 m_trianglesScale{0};
+    mutable Vec3 m_halfSize{0};
 };
 
 /// A rectangle in the world's xy plane, whatever its object's z.

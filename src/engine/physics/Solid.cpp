@@ -74,15 +74,47 @@ Span Inside(Solid::Kind kind, Vec3 half, const Ray& ray) {
         case Solid::Kind::Sphere: return Ball(ray.origin, ray.direction, half.x);
         case Solid::Kind::Capsule: return Capsule(ray, half.x, half.y);
         case Solid::Kind::Cylinder: return Cylinder(ray, half.x, half.y);
+        case Solid::Kind::Mesh: break;
     }
     return NOWHERE;
+}
+
+/// The nearest front of a triangle that the ray meets.
+std::optional<Solid::Entry> Enter(const TriangleMesh& mesh, const Ray& ray) {
+    std::optional<Solid::Entry> nearest;
+    for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        const Vec3 a = mesh.points[mesh.indices[first]];
+        const Vec3 ab = mesh.points[mesh.indices[first + 1]] - a;
+        const Vec3 ac = mesh.points[mesh.indices[first + 2]] - a;
+        // Positive only where the ray heads into the triangle's front.
+        const Vec3 across = glm::cross(ray.direction, ac);
+        const float facing = glm::dot(ab, across);
+        if (facing < PARALLEL) continue;
+        const Vec3 fromA = ray.origin - a;
+        const float u = glm::dot(fromA, across) / facing;
+        const Vec3 up = glm::cross(fromA, ab);
+        const float v = glm::dot(ray.direction, up) / facing;
+        const float distance = glm::dot(ac, up) / facing;
+        if (u < 0 || v < 0 || u + v > 1 || distance < -SKIN || (nearest && distance >= nearest->distance)) continue;
+        nearest = Solid::Entry{distance, Normalized(glm::cross(ab, ac))};
+    }
+    if (nearest) nearest->distance = glm::max(nearest->distance, 0.0f);
+    return nearest;
 }
 
 }  // namespace
 
 std::optional<Solid::Entry> Solid::Intersect(const Ray& ray) const {
     const Quat toLocal = glm::conjugate(rotation);
-    const Span span = Inside(kind, halfSize, {toLocal * (ray.origin - center), toLocal * ray.direction});
+    const Ray local{toLocal * (ray.origin - center), toLocal * ray.direction};
+    if (kind == Kind::Mesh) {
+        const Span box = Inside(Kind::Box, halfSize, local);
+        if (!mesh || box.IsEmpty() || box.exit < 0) return std::nullopt;
+        auto entry = Enter(*mesh, local);
+        if (entry) entry->normal = rotation * entry->normal;
+        return entry;
+    }
+    const Span span = Inside(kind, halfSize, local);
     if (span.IsEmpty() || span.enter < -SKIN || span.exit <= SKIN) return std::nullopt;
     return Entry{glm::max(span.enter, 0.0f), rotation * span.normal};
 }

@@ -6,16 +6,16 @@ namespace Engine {
 
 using Platform::Json;
 
-void Invocation::Invoke(SceneObject& sender) const {
+void Invocation::Invoke(SceneObject& sender, const Json& givenArgument) const {
     SceneObject& addressee = target.empty() ? sender : *ReadReference(target, {&sender});
     if (operation == "Destroy") return addressee.Destroy();
     if (operation == "SetActive") {
         bool active = false;
-        ReadField(argument, active, {});
+        ReadField(givenArgument, active, {});
         return addressee.SetActive(active);
     }
     for (SceneObject* object = &addressee; object; object = object->Parent()) {
-        if (object->SendMessage(operation, argument)) return;
+        if (object->SendMessage(operation, givenArgument)) return;
     }
     throw AssetError(fmt::format("nothing at or above {} has the operation \"{}\"", addressee.Path(), operation));
 }
@@ -23,6 +23,12 @@ void Invocation::Invoke(SceneObject& sender) const {
 void Invocations::Invoke(SceneObject& sender) const {
     for (const Invocation& call : calls) {
         if (sender.IsAlive()) call.Invoke(sender);
+    }
+}
+
+void Invocations::Invoke(SceneObject& sender, const Json& givenArgument) const {
+    for (const Invocation& call : calls) {
+        if (sender.IsAlive()) call.Invoke(sender, givenArgument);
     }
 }
 

@@ -12,7 +12,9 @@ namespace Engine {
 struct Invocation {
     /// Goes to the nearest object that declares the operation, from the target (or else `sender`) upward. Every object
     /// understands "SetActive" and "Destroy". Throws AssetError when nobody does.
-    void Invoke(SceneObject& sender) const;
+    void Invoke(SceneObject& sender) const { Invoke(sender, argument); }
+    /// With that argument in place of its own.
+    void Invoke(SceneObject& sender, const Platform::Json& givenArgument) const;
 
     std::string operation;
     std::string target;
@@ -22,6 +24,8 @@ struct Invocation {
 /// Written as one invocation or a list of them.
 struct Invocations {
     void Invoke(SceneObject& sender) const;
+    /// Each with that argument in place of its own, as a text field passes what was typed.
+    void Invoke(SceneObject& sender, const Platform::Json& givenArgument) const;
 
     std::vector<Invocation> calls;
 };

@@ -1,6 +1,7 @@
 #include "game/debug/DebugScript.h"
 
 #include "core/utils/ParseNumber.h"
+#include "engine/ui/TextField.h"
 #include "platform/diagnostics/Log.h"
 
 using TQCore::Utils::ParseNumber;
@@ -8,8 +9,15 @@ using TQCore::Utils::ParseNumber;
 REGISTER_COMPONENT(DebugScript);
 
 void DebugScript::Describe(Engine::Fields<DebugScript>& fields) {
-    fields.Operation("OnSensitivityEdited", &DebugScript::OnSensitivityEdited)
+    fields.Field("sensitivityField", &DebugScript::m_sensitivityField)
+        .Field("snapField", &DebugScript::m_snapField)
+        .Operation("OnSensitivityEdited", &DebugScript::OnSensitivityEdited)
         .Operation("OnSnapEdited", &DebugScript::OnSnapEdited);
+}
+
+void DebugScript::OnFirstFrame() {
+    if (m_sensitivityField) m_sensitivityField->SetText(fmt::format("{}", Values::Get().Sensitivity / 100));
+    if (m_snapField) m_snapField->SetText(fmt::format("{}", Values::Get().SnapValue));
 }
 
 void DebugScript::OnSensitivityEdited(const std::string& text) {

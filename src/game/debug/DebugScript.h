@@ -4,7 +4,12 @@
 
 #include "engine/Engine.h"
 
-/// A debug page for trying out aiming values. Its two text fields call it with what was typed.
+namespace Engine {
+class TextField;
+}
+
+/// A debug page for trying out aiming values. Its two text fields show the values when it opens, and call it with what
+/// was typed.
 class DebugScript final : public Engine::Component {
 public:
     struct Values : Engine::AppState<Values> {
@@ -18,4 +23,10 @@ public:
     void OnSensitivityEdited(const std::string& text);
     /// Zero, and text that is no number, give 1.
     void OnSnapEdited(const std::string& text);
+
+private:
+    void OnFirstFrame() override;
+
+    Engine::Handle<Engine::TextField> m_sensitivityField;
+    Engine::Handle<Engine::TextField> m_snapField;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Physics.h"
+#include "platform/diagnostics/Log.h"
 
 using Engine::Collider;
 using Engine::SceneObject;
@@ -26,7 +27,11 @@ bool CollisionHelper::DoesIntersectWithOtherSpawnedObjects(
         if (!object || object.Get() == &target) return false;
         const Vec3 apart = object->Position() - target.Position();
         const auto* other = object->template GetComponent<Collider>();
-        return other && glm::dot(apart, apart) < distance * distance &&
-               Engine::Physics::ComputePenetration(*own, *other);
+        if (!other || glm::dot(apart, apart) >= distance * distance) return false;
+        if (const auto* mesh = dynamic_cast<const Engine::MeshCollider*>(other); mesh && !mesh->IsConvex()) {
+            Platform::Log::Info("Overlapping will happen. {} needs a convex mesh collider", object->Name());
+            return false;
+        }
+        return Engine::Physics::ComputePenetration(*own, *other).has_value();
     });
 }

@@ -16,13 +16,13 @@ void PopUpCosmeticUnlock::Describe(Engine::Fields<PopUpCosmeticUnlock>& fields) 
         .Operation("OnCloseButtonPressed", &PopUpCosmeticUnlock::OnCloseButtonPressed);
 }
 
-void PopUpCosmeticUnlock::Config(Cosmetic unlockData, Engine::Action closeCallback, bool autoClose, bool awardOnClose) {
+void PopUpCosmeticUnlock::Config(Cosmetic unlockData, Engine::Action closeCallback, Closing closing) {
     m_unlockData = std::move(unlockData);
     m_closeCallback = std::move(closeCallback);
-    m_autoAwardUnlock = awardOnClose;
+    m_autoAwardUnlock = closing.awardOnClose;
     m_displayImage->SetSprite(m_unlockData->displayImage);
     if (m_displayName) m_displayName->SetText(Tarvok::GetLocalisedText(m_unlockData->localKey));
-    if (autoClose) StartRoutine(DelayedClose());
+    if (closing.autoClose) StartRoutine(DelayedClose());
 }
 
 void PopUpCosmeticUnlock::OnCloseButtonPressed() {

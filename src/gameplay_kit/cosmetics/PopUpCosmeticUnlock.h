@@ -18,8 +18,15 @@ public:
 
     static void Describe(Engine::Fields<PopUpCosmeticUnlock>& fields);
 
+    struct Closing {
+        /// Closes by itself after CLOSED_DELAY.
+        bool autoClose = false;
+        /// Awards the cosmetic when it closes, however it does.
+        bool awardOnClose = false;
+    };
+
     /// `closeCallback` runs only when the pop-up closes by itself.
-    void Config(Cosmetic unlockData, Engine::Action closeCallback, bool autoClose, bool awardOnClose);
+    void Config(Cosmetic unlockData, Engine::Action closeCallback, Closing closing);
     void OnCloseButtonPressed();
 
 private:

@@ -39,7 +39,7 @@ void PrizeBoxCell::RevealCosmetic(const Cosmetic& cosmetic) {
     PlayOpening(ANIM_PRIZECHESTCELL_TOPPRIZEOPEN);
     m_prizeImage->SetSprite(cosmetic->displayImage);
     if (auto* popUp = PopUpCosmeticUnlock::ShowPopup<PopUpCosmeticUnlock>(PopUpCosmeticUnlock::PREFAB_NAME)) {
-        popUp->Config(cosmetic, {}, /*autoClose=*/true, /*awardOnClose=*/false);
+        popUp->Config(cosmetic, {}, {.autoClose = true, .awardOnClose = false});
     }
     Tarvok::PlayOneShotSFX(TQAudio::Sounds().PrizeBoxTopReward);
 }

@@ -39,9 +39,9 @@ int ScenarioManager::LoppedLevelBuffer() const {
 }
 
 void ScenarioManager::GenerateSceneByName(int scenarioIndex, const std::string& sceneName, Action scenarioLoaded,
-                                          bool resetPosition, bool keepSamePos) {
-    if (keepSamePos) m_lastPosition = m_firsPosition;
-    BeginScenario(scenarioIndex, resetPosition && !keepSamePos);
+                                          Placement placement) {
+    if (placement.keepSamePos) m_lastPosition = m_firsPosition;
+    BeginScenario(scenarioIndex, placement.resetPosition && !placement.keepSamePos);
     LoadChunk(sceneName, scenarioIndex);
     CallNextFrame(std::move(scenarioLoaded));
 }

@@ -32,9 +32,16 @@ public:
     const DifficultyAsset& ScenarioDifficulty() const { return m_difficultyOverride; }
     int LoppedLevelBuffer() const;
 
-    /// A scenario of one chunk. With `keepSamePos` it goes where the last scenario started.
+    struct Placement {
+        /// Starts again at the origin.
+        bool resetPosition = false;
+        /// Goes where the last scenario started, which overrules `resetPosition`.
+        bool keepSamePos = false;
+    };
+
+    /// A scenario of one chunk.
     void GenerateSceneByName(int scenarioIndex, const std::string& sceneName, Engine::Action scenarioLoaded,
-                             bool resetPosition, bool keepSamePos);
+                             Placement placement);
     /// A scenario from the tables.
     void GenerateScenario(int scenarioIndex, Engine::Action scenarioLoaded, bool resetPosition);
     void CleanScenario(int index, Engine::Action callback);

@@ -24,6 +24,11 @@ Record PlayerOf(Call& call) {
     return call.store.Load(call.playerId, "player");
 }
 
+/// When each of the player's texts was last set, by the client's time of the request that set it. Never sent.
+Record ChangeTimesOf(Call& call) {
+    return call.store.Load("change_times_" + call.playerId, "change_times");
+}
+
 Record ConsentOf(Call& call) {
     return call.store.Load("consent_" + call.playerId, "gdpr_consent_record", {{"consents", JsonList{}}});
 }
@@ -49,6 +54,22 @@ void CopyText(const Json& from, const char* name, Record& to) {
 void Append(JsonList& list, Json entry) {
     if (list.size() >= MAX_LIST_LENGTH) throw Refusal(Status::TooLarge, "Too many entries");
     list.push_back(std::move(entry));
+}
+
+/// A request that was delayed or replayed must not undo what a later one has set.
+void CopyNewerTexts(const Json& from, Record& player, Record& changeTimes, int64_t madeAt) {
+    for (const char* name : UPDATABLE_TEXTS) {
+        const auto* text = Optional<std::string>(from, name);
+        Json& changedAt = changeTimes.fields.FindOrAdd(name);
+        if (!text || changedAt.Integer().value_or(INT64_MIN) > madeAt) continue;
+        player.fields.Set(name, *text);
+        changedAt = madeAt;
+    }
+}
+
+int64_t DeviceTime(const Json& entry) {
+    const Json* time = entry.Find("device_time");
+    return time ? time->Integer().value_or(INT64_MIN) : INT64_MIN;
 }
 
 JsonTable ConsentEntry(const Json& sent) {
@@ -87,7 +108,9 @@ Answer GetPlayer(Call& call) {
 
 Answer UpdatePlayer(Call& call) {
     Record player = PlayerOf(call);
-    for (const char* name : UPDATABLE_TEXTS) CopyText(call.arguments, name, player);
+    Record changeTimes = ChangeTimesOf(call);
+    CopyNewerTexts(call.arguments, player, changeTimes, call.signedTime);
+    call.store.Publish(changeTimes);
     if (const auto* acquisition = Optional<JsonTable>(call.arguments, "acquisition")) {
         auto& known = player.Field<JsonList>("acquisition");
         if (std::ranges::find(known, Json(*acquisition)) == known.end()) Append(known, *acquisition);
@@ -109,10 +132,14 @@ Answer UpdateConsent(Call& call) {
     auto& consents = record.Field<JsonList>("consents");
     for (const Json& sent : Required<JsonList>(call.arguments, "consent_list")) {
         JsonTable entry = ConsentEntry(sent);
-        std::erase_if(consents, [&](const Json& kept) {
+        const auto isSame = [&](const Json& kept) {
             const Json* id = kept.Find("consent_id");
-            return !id || *id == entry.At("consent_id");
-        });
+            return id && *id == entry.At("consent_id");
+        };
+        // An answer that the player gave before the one on record is out of date.
+        const auto isNewer = [&](const Json& kept) { return isSame(kept) && DeviceTime(kept) > DeviceTime(entry); };
+        if (std::ranges::any_of(consents, isNewer)) continue;
+        std::erase_if(consents, [&](const Json& kept) { return !kept.Find("consent_id") || isSame(kept); });
         Append(consents, std::move(entry));
     }
     return {.status = Status::Updated, .hits = {call.store.Publish(record)}};

@@ -4,13 +4,100 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 
 #include "local_backend/Answer.h"
+#include "local_backend/server/ConnectionDeadlines.h"
 
 namespace LocalBackend {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int IDLE_CONNECTION_SECONDS = 1;  // also how long stopping may take
+/// Each connection has a thread, so that a slow one holds up nobody else. Those beyond wait for one to end.
+constexpr size_t MAX_CONNECTIONS = 256;
+/// From the connection or the last answer to the end of the next request's head. Its handshake counts too.
+constexpr auto HEAD_TIME = 5s;
+/// For the body that follows a head.
+constexpr auto BODY_TIME = 30s;
+
+/// The socket of the connection that this thread serves. The library hands its requests to the handlers on that thread.
+thread_local int t_socket = -1;
+
+/// A thread for each connection, up to a limit.
+class ConnectionThreads final : public httplib::TaskQueue {
+public:
+    // Only the library's listening thread calls these.
+    void enqueue(std::function<void()> task) override {
+        const std::scoped_lock lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        if (m_idle < m_tasks.size() && m_threads.size() < MAX_CONNECTIONS) m_threads.emplace_back([this] { Work(); });
+        m_changed.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_ending = true;
+        }
+        m_changed.notify_all();
+        m_threads.clear();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            ++m_idle;
+            m_changed.wait(lock, [this] { return m_ending || !m_tasks.empty(); });
+            --m_idle;
+            if (m_tasks.empty()) return;
+            const std::function<void()> task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_tasks;
+    size_t m_idle = 0;
+    bool m_ending = false;
+    std::vector<std::jthread> m_threads;
+};
+
+/// The TLS layer is where a connection is first seen on its thread, and where it is last seen.
+class TlsWatch {
+public:
+    static void Install(SSL_CTX& context, ConnectionDeadlines& deadlines) {
+        SSL_CTX_set_app_data(&context, &deadlines);
+        SSL_CTX_set_info_callback(&context, OnEvent);
+    }
+
+private:
+    static int Index() {
+        static const int s_index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, OnFreed);
+        return s_index;
+    }
+
+    static void OnEvent(const SSL* tls, int where, int) {
+        if (!(where & SSL_CB_HANDSHAKE_START) || SSL_get_ex_data(tls, Index())) return;
+        auto* deadlines = static_cast<ConnectionDeadlines*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(tls)));
+        t_socket = SSL_get_fd(tls);
+        deadlines->Set(t_socket, HEAD_TIME);
+        SSL_set_ex_data(const_cast<SSL*>(tls), Index(), deadlines);
+    }
+
+    // The library frees the TLS state before it closes the socket.
+    static void OnFreed(void*, void* deadlines, CRYPTO_EX_DATA*, int, long, void*) {
+        if (!deadlines) return;
+        static_cast<ConnectionDeadlines*>(deadlines)->Clear(std::exchange(t_socket, -1));
+    }
+};
 
 void Fill(httplib::Response& response, const Platform::HttpResponse& answer) {
     response.status = answer.status;
@@ -25,18 +112,27 @@ Incoming ToIncoming(const httplib::Request& request, std::string body) {
             duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()};
 }
 
-void AddHandlers(httplib::Server& server, Backend& backend) {
-    server.Get(".*", [&backend](const httplib::Request& request, httplib::Response& response) {
+void AddHandlers(httplib::Server& server, Backend& backend, ConnectionDeadlines& deadlines) {
+    // Called when a request's head has been read.
+    server.set_pre_routing_handler([&deadlines](const httplib::Request&, httplib::Response&) {
+        deadlines.Set(t_socket, BODY_TIME);
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+
+    server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        deadlines.Clear(t_socket);
         Fill(response, backend.Handle(ToIncoming(request, "")));
     });
 
     // The body is read here because the library's own limit does not hold for chunked or compressed ones.
-    const auto withBody = [&backend](const httplib::Request& request, httplib::Response& response,
-                                     const httplib::ContentReader& read) {
+    const auto withBody = [&](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& read) {
         std::string body;
         const bool whole = !request.is_multipart_form_data() && read([&body](const char* bytes, size_t count) {
             return body.append(bytes, count).size() <= Backend::MAX_REQUEST_BYTES;
         });
+        deadlines.Clear(t_socket);
+        // The library ends the connection after a body that was not read to its end.
         if (whole || body.size() > Backend::MAX_REQUEST_BYTES) {
             Fill(response, backend.Handle(ToIncoming(request, std::move(body))));
         } else if (response.status < static_cast<int>(Status::BadRequest)) {
@@ -48,6 +144,10 @@ void AddHandlers(httplib::Server& server, Backend& backend) {
     server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.body.empty()) Fill(response, ErrorEnvelope(response.status, "The request cannot be read"));
     });
+
+    // Called once the answer has been written; the connection may carry another request.
+    server.set_logger(
+        [&deadlines](const httplib::Request&, const httplib::Response&) { deadlines.Set(t_socket, HEAD_TIME); });
 }
 
 /// The library's default would let a second server share the port without a word.
@@ -59,16 +159,19 @@ void ReuseAddressOnly(socket_t socket) {
 }  // namespace
 
 HttpsServer::HttpsServer(Backend& backend, const Settings& settings)
-    : m_server(std::make_unique<httplib::SSLServer>(settings.certificateFile.c_str(), settings.keyFile.c_str())) {
+    : m_deadlines(std::make_unique<ConnectionDeadlines>()),
+      m_server(std::make_unique<httplib::SSLServer>(settings.certificateFile.c_str(), settings.keyFile.c_str())) {
     if (!m_server->is_valid()) {
         throw std::runtime_error(fmt::format("cannot use the certificate {} with the key {}",
                                              settings.certificateFile.native(), settings.keyFile.native()));
     }
+    TlsWatch::Install(*m_server->ssl_context(), *m_deadlines);
+    m_server->new_task_queue = [] { return new ConnectionThreads; };
     m_server->set_tcp_nodelay(true)
         .set_socket_options(ReuseAddressOnly)
         .set_keep_alive_timeout(IDLE_CONNECTION_SECONDS)
         .set_payload_max_length(Backend::MAX_REQUEST_BYTES);
-    AddHandlers(*m_server, backend);
+    AddHandlers(*m_server, backend, *m_deadlines);
 
     m_port = settings.port == 0 ? m_server->bind_to_any_port(settings.host) : settings.port;
     if (m_port < 0 || (settings.port != 0 && !m_server->bind_to_port(settings.host, m_port))) {

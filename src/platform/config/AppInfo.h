@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/config/Version.h"
+
 /// Constants of this build.
 namespace Platform::AppInfo {
 
@@ -9,6 +11,5 @@ constexpr std::string_view NAME = "Trackmire";
 /// The name of the game on the backend, and of its folders.
 constexpr std::string_view PRODUCT_ID = "trackmire";
 constexpr std::string_view PACKAGE_ID = "org.example.trackmire";
-constexpr std::string_view VERSION = "1.4.0.1634";
 
 }  // namespace Platform::AppInfo

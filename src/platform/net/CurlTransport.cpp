@@ -28,6 +28,11 @@ public:
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
+        if (m_request.progress) {
+            Set(CURLOPT_NOPROGRESS, 0L);
+            Set(CURLOPT_XFERINFOFUNCTION, &Transfer::Progress);
+            Set(CURLOPT_XFERINFODATA, m_request.progress.get());
+        }
     }
 
     ~Transfer() {
@@ -73,6 +78,9 @@ private:
         m_headers = curl_slist_append(m_headers, "Expect:");
         Set(CURLOPT_HTTPHEADER, m_headers);
         if (m_request.method == "GET") return;
+        // On a kept connection that turns out to be closed, libcurl would send the request again by itself, up to five
+        // times. Only a GET may be repeated unasked: whether another request goes out again is its sender's choice.
+        Set(CURLOPT_FRESH_CONNECT, 1L);
         Set(CURLOPT_CUSTOMREQUEST, m_request.method.c_str());
         Set(CURLOPT_POSTFIELDS, m_request.body.data());
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));
@@ -83,6 +91,12 @@ private:
         if (transfer.m_body.size() + count > transfer.m_request.maxResponseBytes) return 0;
         transfer.m_body.append(bytes, count);
         return count;
+    }
+
+    static int Progress(void* progress, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t) {
+        static_cast<HttpProgress*>(progress)->expected = expected;
+        static_cast<HttpProgress*>(progress)->received = received;
+        return 0;
     }
 
     HttpRequest m_request;

@@ -1,11 +1,18 @@
 #include "platform/net/Http.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 
 #include "platform/net/Url.h"
 
 namespace Platform {
+
+float HttpProgress::Fraction() const {
+    const int64_t total = expected.load();
+    if (total <= 0) return 0;
+    return std::min(static_cast<float>(static_cast<double>(received.load()) / static_cast<double>(total)), 1.0f);
+}
 
 /// All that a transport's thread touches. It may outlive the client.
 struct Http::Mailbox {

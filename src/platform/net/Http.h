@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,16 @@
 
 namespace Platform {
 
+/// How much of an answer has arrived. A transport that can tell updates it from any thread.
+struct HttpProgress {
+    std::atomic<int64_t> received{0};
+    /// 0 while the size is not known.
+    std::atomic<int64_t> expected{0};
+
+    /// From 0 to 1, and 0 while the size is not known.
+    float Fraction() const;
+};
+
 struct HttpRequest {
     std::string method = "GET";
     std::string url;
@@ -18,6 +29,8 @@ struct HttpRequest {
     std::string body;
     std::chrono::seconds timeout{60};
     size_t maxResponseBytes = size_t{64} << 20;
+    /// Optional.
+    std::shared_ptr<HttpProgress> progress;
 };
 
 struct HttpResponse {

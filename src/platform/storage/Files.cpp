@@ -101,14 +101,32 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, const Wri
     }
 }
 
-bool SetAside(const fs::path& path) {
+namespace {
+
+fs::path FreeDamagedName(const fs::path& path) {
     std::error_code error;
     fs::path target = path.native() + ".damaged";
     for (int number = 2; fs::exists(target, error); ++number) {
         target = fmt::format("{}.damaged{}", path.native(), number);
     }
-    fs::rename(path, target, error);
+    return target;
+}
+
+}  // namespace
+
+bool SetAside(const fs::path& path) {
+    std::error_code error;
+    fs::rename(path, FreeDamagedName(path), error);
     return !error;
+}
+
+bool KeepAside(const fs::path& path, std::string_view bytes) {
+    try {
+        WriteFileAtomically(FreeDamagedName(path), bytes);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 bool IsPlainFileName(std::string_view name) {

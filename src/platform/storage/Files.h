@@ -31,6 +31,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 /// Moves a damaged file to a name that is not taken, for a person to look at. False when it cannot be moved.
 bool SetAside(const std::filesystem::path& path);
+/// Writes damaged bytes that came from `path` under the name that `SetAside` would give it. False when it cannot.
+bool KeepAside(const std::filesystem::path& path, std::string_view bytes);
 
 /// Whether `name` names a file within one folder: it is not empty, "." or "..", and has no separator or NUL.
 bool IsPlainFileName(std::string_view name);

@@ -39,7 +39,7 @@ std::variant<int32_t, float, std::string> FromJson(const Json& value) {
 
 Preferences::Preferences(const std::filesystem::path& folder)
     : m_file(folder / "preferences.json"), m_writeOptions{.keepPreviousAs = folder / "preferences.previous.json"} {
-    if (!Load(m_file)) m_changed = Load(m_writeOptions.keepPreviousAs);
+    if (!Load(m_file)) m_changed = m_loadedFromPrevious = Load(m_writeOptions.keepPreviousAs);
 }
 
 bool Preferences::Load(const std::filesystem::path& file) {
@@ -64,14 +64,36 @@ bool Preferences::Save() {
     for (const auto& [key, value] : m_values) {
         table.Set(key, std::visit([](const auto& held) { return ToJson(held); }, value));
     }
+    WriteOptions options = m_writeOptions;
+    if (m_keepPrevious) options.keepPreviousAs.clear();
     try {
-        WriteFileAtomically(m_file, WriteJson(std::move(table), 2) + '\n', m_writeOptions);
+        WriteFileAtomically(m_file, WriteJson(std::move(table), 2) + '\n', options);
     } catch (const FileError& error) {
         Log::Warning("The preferences were not saved: {}", error.what());
+        if (m_onSaveFailure) m_onSaveFailure(error.what());
         return false;
     }
-    m_changed = false;
+    m_changed = m_keepPrevious = false;
     return true;
+}
+
+std::optional<std::string> Preferences::GetPreviousString(std::string_view key) const {
+    if (m_loadedFromPrevious) return std::nullopt;
+    try {
+        const Json document = ParseJson(ReadFile(m_writeOptions.keepPreviousAs).value_or(""));
+        const Json* value = document.Is<JsonTable>() ? document.If<JsonTable>()->Find(key) : nullptr;
+        if (const auto* text = value ? value->If<std::string>() : nullptr) return *text;
+    } catch (const JsonError&) {
+        // A damaged previous save is as good as none.
+    }
+    return std::nullopt;
+}
+
+void Preferences::SetAsideDamaged(std::string_view key) {
+    const std::string name = IsPlainFileName(key) ? std::string(key) : "value";
+    if (!KeepAside(m_file.native() + '.' + name, GetString(key)))
+        Log::Warning("The damaged value of {} cannot be kept aside", key);
+    m_keepPrevious = true;
 }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,12 @@ public:
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const;
+    /// The text that the save before this one held under the key. None when that save cannot be read or does not hold
+    /// a text there, and when the values already come from it.
+    std::optional<std::string> GetPreviousString(std::string_view key) const;
+    /// Keeps the text held under the key beside the file, for a person to look at, and has the next save leave the
+    /// save before in place: with a damaged value in it, this one must not take its place.
+    void SetAsideDamaged(std::string_view key);
 
     void SetInt(std::string_view key, int32_t value);
     void SetFloat(std::string_view key, float value);
@@ -31,6 +38,10 @@ public:
 
     /// Does nothing when nothing has changed. A failure is logged and leaves the old file; the next save tries again.
     bool Save();
+    /// Told the reason of every save that fails.
+    void SetSaveFailureHandler(std::function<void(const std::string& reason)> handler) {
+        m_onSaveFailure = std::move(handler);
+    }
 
     /// See WriteOptions::beforeStep.
     void SetWriteHook(std::function<void(WriteStep)> hook) { m_writeOptions.beforeStep = std::move(hook); }
@@ -44,8 +55,11 @@ private:
 
     std::filesystem::path m_file;
     WriteOptions m_writeOptions;
+    std::function<void(const std::string& reason)> m_onSaveFailure;
     std::map<std::string, Value, std::less<>> m_values;
     bool m_changed = false;
+    bool m_loadedFromPrevious = false;
+    bool m_keepPrevious = false;
 };
 
 }  // namespace Platform

@@ -19,7 +19,8 @@ constexpr size_t NONCE_BYTES = 12;
 constexpr int TAG_BYTES = 16;
 constexpr BinaryFormat FORMAT{"secrets", 1};
 
-enum Direction { DECRYPT, ENCRYPT };
+// The numbers are those that EVP_CipherInit_ex takes.
+enum class Direction { Decrypt = 0, Encrypt = 1 };
 
 /// Encrypting fills `tag`; decrypting fails unless it matches.
 std::string Transform(Direction direction, std::string_view key, std::string_view nonce, std::string& tag,
@@ -30,11 +31,13 @@ std::string Transform(Direction direction, std::string_view key, std::string_vie
     std::string output(input.size(), '\0');
     int length = 0;
     const bool succeeded =
-        cipher && EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, Unsigned(key), Unsigned(nonce), direction) &&
+        cipher &&
+        EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, Unsigned(key), Unsigned(nonce),
+                          static_cast<int>(direction)) &&
         EVP_CipherUpdate(cipher, Unsigned(output), &length, Unsigned(input), static_cast<int>(input.size())) &&
-        (direction == ENCRYPT || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, TAG_BYTES, tag.data())) &&
+        (direction == Direction::Encrypt || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, TAG_BYTES, tag.data())) &&
         EVP_CipherFinal_ex(cipher, Unsigned(output) + length, &length) &&
-        (direction == DECRYPT || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, TAG_BYTES, tag.data()));
+        (direction == Direction::Decrypt || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, TAG_BYTES, tag.data()));
     if (!succeeded) throw std::runtime_error("the cipher refused the data");
     return output;
 }
@@ -42,7 +45,7 @@ std::string Transform(Direction direction, std::string_view key, std::string_vie
 std::string Seal(std::string_view key, std::string_view plain) {
     const std::string nonce = RandomBytes(NONCE_BYTES);
     std::string tag(TAG_BYTES, '\0');
-    const std::string encrypted = Transform(ENCRYPT, key, nonce, tag, plain);
+    const std::string encrypted = Transform(Direction::Encrypt, key, nonce, tag, plain);
     return nonce + tag + encrypted;
 }
 
@@ -50,7 +53,8 @@ std::string Unseal(std::string_view key, std::string_view sealed) {
     if (key.size() != KEY_BYTES) throw std::runtime_error("its key is missing or damaged");
     if (sealed.size() <= NONCE_BYTES + TAG_BYTES) throw std::runtime_error("it is cut short");
     std::string tag(sealed.substr(NONCE_BYTES, TAG_BYTES));
-    return Transform(DECRYPT, key, sealed.substr(0, NONCE_BYTES), tag, sealed.substr(NONCE_BYTES + TAG_BYTES));
+    return Transform(Direction::Decrypt, key, sealed.substr(0, NONCE_BYTES), tag,
+                     sealed.substr(NONCE_BYTES + TAG_BYTES));
 }
 
 }  // namespace

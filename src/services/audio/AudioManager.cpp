@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "core/analytics/events/PlayerSchemas.h"
 #include "core/events/AdEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CoreAccess.h"
 #include "core/savedata/Buckets.h"
 #include "core/scene/CoroutineHelper.h"
 #include "engine/audio/AudioMixer.h"
-#include "services/analytics/events/PlayerSchemas.h"
 #include "services/audio/AudioChannel.h"
 
 namespace TQAudio {
@@ -19,7 +19,7 @@ using TQCore::SaveData::BucketAudio;
 void AudioManager::Initialise(Engine::Handle<IDelegate> delegate) {
     m_delegate = std::move(delegate);
     auto& ads = TQAds::Ads::AdEvents::Get();
-    ads.AdStartedShow.Add(this, [this] { MakeAudible(false, false); });
+    ads.AdStartedShow.Add(this, [this] { MakeAudible({.music = false, .sfx = false}); });
     ads.AdShown.Add(this, [this](const std::string& /*location*/) { UpdateChannels(); });
     ads.AdFailedShow.Add(this, &AudioManager::UpdateChannels);
     if (!m_delegate) return;
@@ -96,11 +96,11 @@ void AudioManager::SetSwitch(bool& flag, bool enabled, const char* system) {
     TQAnalytics::Analytics::ReportToggle(system, enabled);
 }
 
-void AudioManager::MakeAudible(bool music, bool sfx) {
+void AudioManager::MakeAudible(Audible audible) {
     if (!m_delegate) return;
-    const std::string& withMusic = sfx ? m_delegate->GetAllSnapshot() : m_delegate->GetMusicSnapshot();
-    const std::string& withoutMusic = sfx ? m_delegate->GetSFXSnapshot() : m_delegate->GetNoneSnapshot();
-    m_delegate->GetAudioMixer().TransitionTo(music ? withMusic : withoutMusic);
+    const std::string& withMusic = audible.sfx ? m_delegate->GetAllSnapshot() : m_delegate->GetMusicSnapshot();
+    const std::string& withoutMusic = audible.sfx ? m_delegate->GetSFXSnapshot() : m_delegate->GetNoneSnapshot();
+    m_delegate->GetAudioMixer().TransitionTo(audible.music ? withMusic : withoutMusic);
 }
 
 }  // namespace TQAudio

@@ -58,8 +58,12 @@ private:
     bool HasChannel(int channel) const { return channel >= 0 && channel < std::ssize(m_channels); }
     void CreateChannels();
     void SetSwitch(bool& flag, bool enabled, const char* system);
-    void UpdateChannels() { MakeAudible(m_musicEnabled, m_sfxEnabled); }
-    void MakeAudible(bool music, bool sfx);
+    struct Audible {
+        bool music = false;
+        bool sfx = false;
+    };
+    void UpdateChannels() { MakeAudible({.music = m_musicEnabled, .sfx = m_sfxEnabled}); }
+    void MakeAudible(Audible audible);
 
     Engine::Handle<IDelegate> m_delegate;
     std::vector<Engine::Handle<AudioChannel>> m_channels;

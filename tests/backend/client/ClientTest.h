@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "backend/client/Server.h"
 #include "support/AppTest.h"
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "../client/ClientTest.h"
+#include "backend/client/ServerEvents.h"
 #include "backend/requests/market/MarketEvents.h"
 #include "backend/requests/market/journal/MutationHistoryManager.h"
 #include "platform/storage/Preferences.h"
@@ -163,6 +164,30 @@ TEST_F(JournalTest, ARestartUploadsWhatIsPendingAndSkipsWhatIsDamaged) {
     EXPECT_EQ(Uploaded(), (Entries{"2:2", "5:5", "6:6"}));
     Confirm(6);
     EXPECT_EQ(Journal().GetBankMutation("coin"), 100);
+}
+
+TEST_F(JournalTest, ANewPlayerIsBroughtUpToWhatTheBackendHadConfirmedToThePlayerBefore) {
+    const auto newPlayer = [] { TQServer::Events::ServerEvents::SendNewPlayerEvent(nullptr); };
+    newPlayer();
+    EXPECT_EQ(Uploaded(), Entries{});
+    UploadFirstEntry();
+    Coins(8);
+    Hats(2);
+    Coins(-5);
+    ASSERT_EQ(Uploaded().size(), 3u);
+    Confirm(3);
+    Quit();
+    StartJournal();
+    EXPECT_EQ(Uploaded(), Entries{"4:-5"});
+    Confirm(4);
+
+    // Coins 1 + 8 - 5 and two hats, each time a player takes the place of the one before.
+    const std::pair<Entries, int> carriedOver[] = {{{"5:4", "6:2"}, 6}, {{"7:4", "8:2"}, 8}};
+    for (const auto& [carried, last] : carriedOver) {
+        newPlayer();
+        EXPECT_EQ(Uploaded(), carried);
+        Confirm(last);
+    }
 }
 
 TEST_F(JournalTest, HugeAmountsDoNotWrap) {

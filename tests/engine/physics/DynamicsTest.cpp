@@ -33,6 +33,32 @@ protected:
     }
 };
 
+TEST_F(DynamicsTest, AMeshColliderIsItsTrianglesToRaysAndBodiesUnlessItIsConvex) {
+    // A ring from 1 to 2 units out, and 1 unit thick.
+    auto& ring = *Spawn(R"({"scale": 2, "components": {"MeshCollider": {"mesh": {"shape": "Torus",
+        "size": [2, 0.5, 2]}}}})")
+                      .GetComponent<MeshCollider>();
+    const auto drop = [this](float x) {
+        SceneObject& ball = Spawn(R"({"components": {"SphereCollider": {"radius": 0.3}, "RigidBody": {}}})");
+        ball.SetPosition({x, 3, 0});
+        Step(100);
+        const float y = ball.Position().y;
+        ball.DestroyImmediately();
+        return y;
+    };
+    EXPECT_FALSE(Physics::Raycast({{0, 5, 0}, -UP}, 20));
+    const auto onTheRing = Physics::Raycast({{1.5f, 5, 0}, -UP}, 20);
+    ASSERT_TRUE(onTheRing);
+    EXPECT_NEAR(onTheRing->point.y, 0.5f, 0.05f);
+    EXPECT_GT(onTheRing->normal.y, 0.9f);
+    EXPECT_FALSE(Physics::Raycast({{1.5f, 0, 0}, -UP}, 20)) << "hit from inside";
+    EXPECT_NEAR(drop(1.5f), 0.8f, 0.1f);
+    EXPECT_LT(drop(0), -5);
+
+    ring.SetConvex(true);
+    EXPECT_NEAR(drop(0), 0.8f, 0.1f);
+}
+
 TEST_F(DynamicsTest, ForcesLastOneStepAndSpinIsLimited) {
     RigidBody& ball = FloatingBall();
     ball.AddForce({100, 0, 0});

@@ -76,4 +76,11 @@ void AuthDetails::SaveAuth(const ResponseObjectHandler& result) {
     SaveToPlayerPreferences();
 }
 
+void AuthDetails::ForgetPlayer() {
+    authPlayerId.clear();
+    authCreationKey.clear();
+    Engine::State<Platform::ProtectedStorage>().Delete(CREATION_KEY);
+    SaveToPlayerPreferences();
+}
+
 }  // namespace TQServer::Server

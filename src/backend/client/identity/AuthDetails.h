@@ -16,6 +16,8 @@ struct AuthDetails {
     void initAuthInstallId(int seed);
     /// Takes the player and the key from the answer that created them.
     void SaveAuth(const ResponseObjectHandler& result);
+    /// Drops the player and the key, so that the install has the backend create another. The install id stays.
+    void ForgetPlayer();
 
     bool HasPlayer() const { return !authPlayerId.empty(); }
 

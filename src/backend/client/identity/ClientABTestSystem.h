@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/lifetime/Handle.h"
 #include "platform/data/Json.h"
 
 namespace TQServer::Server {
@@ -16,7 +17,7 @@ struct ClientABTest;
 struct ClientABTestScriptable;
 
 /// Draws this install's group in each A/B test that is decided on the device, once and for good.
-class ClientABTestSystem {
+class ClientABTestSystem : public Engine::Tracked {
 public:
     struct Draw {
         /// None when the test has no groups.

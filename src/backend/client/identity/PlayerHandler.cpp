@@ -6,13 +6,13 @@
 #include "backend/client/wire/Members.h"
 #include "backend/objects/ResponseObjectHandler.h"
 #include "backend/requests/consent/GDPRConsentRecord.h"
+#include "core/analytics/events/AppSchemas.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettingsManager.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AnalyticsAccess.h"
 #include "core/facade/access/GDPRAccess.h"
 #include "core/utils/Crypto.h"
-#include "services/analytics/events/AppSchemas.h"
 
 namespace TQServer::Player {
 
@@ -28,12 +28,21 @@ void PlayerHandler::Initialise(Server::Server& server, Engine::Handle<DeviceSett
                                                                                &PlayerHandler::GotNotificationToken);
     DeviceSettings::Events::Get().IDFAReceived.Add(this, &PlayerHandler::HandleIDFAReceived);
     ServerEvents::Get().ExtraData.Add(this, &PlayerHandler::UpdatePlayerSegments);
+    ServerEvents::Get().PlayerLost.Add(this, &PlayerHandler::CreatePlayer);
+    m_server = &server;
+    m_clientABTestSystem = &clientABTestSystem;
 
     if (server.GetAuthPlayer().HasPlayer()) {
         m_playerServer.GetPlayer(server, server.GetAuthPlayer().authPlayerId);
     } else {
-        m_playerServer.CreatePlayer(server, clientABTestSystem.AssignGroups());
+        CreatePlayer();
     }
+}
+
+void PlayerHandler::CreatePlayer() {
+    m_player = nullptr;
+    m_askedForAdvertisingId = false;
+    if (m_server && m_clientABTestSystem) m_playerServer.CreatePlayer(*m_server, m_clientABTestSystem->AssignGroups());
 }
 
 void PlayerHandler::PlayerCreated(const PlayerPtr& player) {

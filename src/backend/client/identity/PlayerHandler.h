@@ -27,6 +27,8 @@ public:
     void Error() override {}
 
 private:
+    /// At the first start, and when the backend has refused the player.
+    void CreatePlayer();
     void SetPlayer(const PlayerPtr& player);
     void AskForAdvertisingId();
     void HandleIDFAReceived(bool trackingEnabled);
@@ -35,6 +37,8 @@ private:
     void UpdatePlayerSegments(const Platform::JsonTable& extraData);
 
     Requests::PlayerServer m_playerServer{this};
+    Engine::Handle<Server::Server> m_server;
+    Engine::Handle<ClientAB::ClientABTestSystem> m_clientABTestSystem;
     Engine::Handle<TQCore::Utils::DeviceSettingsManager> m_deviceSettingsManager;
     PlayerPtr m_player;
     std::vector<std::string> m_segmentIds;

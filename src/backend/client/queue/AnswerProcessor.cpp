@@ -51,7 +51,10 @@ bool AnswerProcessor::CheckServerKnownErrors(const HTTP::Response& response, Que
 
 void AnswerProcessor::Deliver(Envelope envelope, QueueItem& item) {
     if (envelope.serverTime) m_client.clock.Set(*envelope.serverTime);
-    if (envelope.error) return QueueItemError(item, *envelope.error);
+    if (envelope.error) {
+        if (ErrorCode(*envelope.error) == UNAUTHORIZED) m_client.refusedSignature(item);
+        return QueueItemError(item, *envelope.error);
+    }
 
     const Request& request = item.request;
     const auto& extraData = MemberOrEmpty<Platform::JsonTable>(envelope.resources, "extra_data");

@@ -28,6 +28,8 @@ public:
         AuthDetails& identity;
         ServerCache& cache;
         std::function<void()> demandUpgrade;
+        /// The backend has refused the item's signature.
+        std::function<void(const QueueItem&)> refusedSignature;
     };
 
     /// Seconds for which nothing is sent after the backend has said that it is still working.

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "backend/client/QueueCallbacks.h"
 #include "backend/client/wire/HTTP.h"
+#include "core/facade/access/server/QueueCallbacks.h"
 
 namespace TQServer::Server {
 

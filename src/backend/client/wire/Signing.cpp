@@ -69,6 +69,12 @@ Platform::JsonTable CreateAuthPayload(Request& request, const std::string& uri, 
     return payload;
 }
 
+bool IsSignedWith(const Request& request, const AuthDetails& identity) {
+    const std::optional<std::string> signedText = request.requestData.GetJson();
+    return !request.requestHash.empty() && !identity.authCreationKey.empty() && signedText &&
+           request.requestHash == Crypto::GetHMAC(identity.authCreationKey, *signedText);
+}
+
 std::string SerializePayload(const Platform::JsonTable& payload) {
     std::string query;
     for (const auto& [name, value] : payload) {

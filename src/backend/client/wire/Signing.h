@@ -28,6 +28,9 @@ std::string CreateQueueKey(const std::string& uri, const RequestData& data);
 /// Throws EncodingError.
 Platform::JsonTable CreateAuthPayload(Request& request, const std::string& uri, const AuthDetails& identity);
 
+/// Whether the request was signed with the identity's key when it was last sent.
+bool IsSignedWith(const Request& request, const AuthDetails& identity);
+
 /// The payload as a query. Throws EncodingError.
 std::string SerializePayload(const Platform::JsonTable& payload);
 

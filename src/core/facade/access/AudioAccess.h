@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
-#include "services/audio/AudioSoundList.h"
+#include "core/audio/AudioSoundList.h"
 
 namespace TQAudio {
 
@@ -19,6 +20,20 @@ constexpr int CHANNEL_SFX = 2;
 
 namespace TQCore {
 
+/// How PlaySFX and PlayMusic play a clip. Name only what differs: `PlaySFX(clip, {.looping = true})`.
+struct PlayOptions {
+    /// Counts samples at 44,100 a second.
+    uint64_t delay = 0;
+    /// Replaces the channel's clip; otherwise plays only when that has ended.
+    bool force = true;
+    bool looping = false;
+    /// Runs after the clip's length in game time, even when the clip was stopped.
+    std::function<void()> callback;
+    /// None for the operation's own channel: effects for PlaySFX, music for PlayMusic.
+    std::optional<int> channel;
+    float pitch = 1;
+};
+
 /// Sounds, music and the player's two switches. A clip for a channel that does not exist is played once, outside the
 /// mixer.
 class AudioAccess {
@@ -27,15 +42,11 @@ public:
 
     virtual ~AudioAccess() = default;
 
-    /// Replaces the channel's clip; without `force`, only when that has ended. `delay` counts samples at 44,100 a
-    /// second. `callback` runs after the clip's length in game time, even when the clip was stopped.
-    void PlaySFX(const Clip& clip, uint64_t delay = 0, bool force = true, bool looping = false,
-                 std::function<void()> callback = {}, int channel = TQAudio::CHANNEL_SFX, float pitch = 1) {
-        Play(clip, channel, delay, force, looping, std::move(callback), pitch);
+    void PlaySFX(const Clip& clip, PlayOptions options = {}) {
+        PlayOnChannel(clip, TQAudio::CHANNEL_SFX, std::move(options));
     }
-    void PlayMusic(const Clip& clip, uint64_t delay = 0, bool force = true, bool looping = false,
-                   std::function<void()> callback = {}, int channel = TQAudio::CHANNEL_MUSIC, float pitch = 1) {
-        Play(clip, channel, delay, force, looping, std::move(callback), pitch);
+    void PlayMusic(const Clip& clip, PlayOptions options = {}) {
+        PlayOnChannel(clip, TQAudio::CHANNEL_MUSIC, std::move(options));
     }
     /// Plays over whatever the channel is playing. The pitch is the whole channel's.
     void PlayOneShotSFX(const Clip& clip, float volume = 1, int channel = TQAudio::CHANNEL_SFX, float pitch = 1) {
@@ -56,6 +67,10 @@ public:
     virtual void SetSFXEnabled(bool enabled) = 0;
 
 private:
+    void PlayOnChannel(const Clip& clip, int ownChannel, PlayOptions options) {
+        Play(clip, options.channel.value_or(ownChannel), options.delay, options.force, options.looping,
+             std::move(options.callback), options.pitch);
+    }
     virtual void Play(const Clip& clip, int channel, uint64_t delay, bool force, bool looping,
                       std::function<void()> callback, float pitch) = 0;
     virtual void PlayOneShot(const Clip& clip, int channel, float volume, float pitch) = 0;

@@ -44,7 +44,9 @@ Actor::Actor(SceneObject& object, std::vector<const Collider*> colliders)
 
 btCollisionShape& Actor::MakeShape() {
     btTransform bodyPose = PoseOf(m_colliders.front()->WorldSolid());
-    for (const Collider* collider : m_colliders) m_shapes.push_back(MakeBulletShape(collider->WorldSolid()));
+    for (const Collider* collider : m_colliders) {
+        m_shapes.push_back(MakeBulletShape(collider->WorldSolid(), m_dynamicBody != nullptr));
+    }
     if (m_colliders.size() > 1) {
         if (m_dynamicBody) bodyPose = ToBullet(m_dynamicBody->CenterOfMass(), m_object.Rotation());
         auto compound = std::make_unique<btCompoundShape>(false);

@@ -6,7 +6,7 @@
 
 #include "engine/physics/Physics.h"
 
-class btConvexShape;
+class btCollisionShape;
 
 namespace Engine {
 
@@ -23,9 +23,10 @@ inline Quat FromBullet(const btQuaternion& q) {
     return {q.w(), q.x(), q.y(), q.z()};
 }
 
-/// Of the shape's kind and size, at the origin.
-std::unique_ptr<btConvexShape> MakeBulletShape(const Solid& solid);
+/// Of the shape's kind and size, at the origin. Convex when the solid is, or when it is to be moved by physics.
+std::unique_ptr<btCollisionShape> MakeBulletShape(const Solid& solid, bool moving = false);
 
+/// None when either solid is not convex.
 std::optional<Penetration> Penetrate(const Solid& moved, const Solid& other);
 
 }  // namespace Engine

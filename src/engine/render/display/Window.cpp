@@ -55,6 +55,16 @@ struct Layout {
     float pixelsPerPoint = 1;
 };
 
+std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
+    switch (event.keysym.sym) {
+        case SDLK_BACKSPACE: return Key::Backspace;  // held, it repeats
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return event.repeat ? std::nullopt : std::optional(Key::Enter);
+        case SDLK_F12: return event.repeat ? std::nullopt : std::optional(Key::F12);
+        default: return std::nullopt;
+    }
+}
+
 void QueueInput(const SDL_Event& event, const Layout& layout) {
     Input& input = Input::Get();
     if (event.type == SDL_MOUSEMOTION) {
@@ -67,6 +77,10 @@ void QueueInput(const SDL_Event& event, const Layout& layout) {
         input.QueueRelease(layout.ToScreen(event.button.x, event.button.y));
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) {
         input.QueueBack();
+    } else if (event.type == SDL_KEYDOWN) {
+        if (const auto key = KeyOf(event.key)) input.QueueKey({*key});
+    } else if (event.type == SDL_TEXTINPUT) {
+        input.QueueKey({Key::Text, event.text.text});
     }
 }
 
@@ -109,6 +123,9 @@ void Window::Attach() {
 
 std::vector<WindowEvent> Window::PollEvents() {
     SDL_Window* window = m_parts->display.Handle();
+    if (Input::IsTextInputOn() != static_cast<bool>(SDL_IsTextInputActive())) {
+        Input::IsTextInputOn() ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
     SDL_PumpEvents();
     const Layout layout(window);
     layout.ApplyTo(Screen::Get());

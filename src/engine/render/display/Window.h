@@ -37,7 +37,8 @@ public:
 
     /// Gives the running app's Screen its size, and from now on shows each of that app's frames.
     void Attach();
-    /// Hands the pointer and Escape (as the back key) to Input and the size to Screen, and returns the rest.
+    /// Hands the pointer, the keys (Escape as the back key) and typing to Input and the size to Screen, and returns
+    /// the rest.
     std::vector<WindowEvent> PollEvents();
     /// Sleeps until a frame is due at Screen's target rate, and returns the seconds since the last call.
     double WaitForNextFrame();

@@ -1,11 +1,18 @@
 #include "engine/scene/loop/Input.h"
 
+#include <algorithm>
+
 #include "engine/scene/lifetime/Callback.h"
 
 namespace Engine {
 
+bool Input::KeyPressed(Key key) {
+    return std::ranges::any_of(KeyStrokes(), [key](const KeyStroke& stroke) { return stroke.key == key; });
+}
+
 void Input::BeginFrame() {
     m_pressed = m_released = false;
+    m_strokes.clear();
     bool dragged = false;
     // A press or release ends the frame's input, so that a quick click is seen held for one frame.
     while (!m_queue.empty() && !m_pressed && !m_released) {
@@ -16,6 +23,10 @@ void Input::BeginFrame() {
 
         if (next.kind == Kind::Back) {
             Guarded("back key", [this] { BackPressed.Raise(); });
+            continue;
+        }
+        if (next.kind == Kind::Key) {
+            m_strokes.push_back(next.stroke);
             continue;
         }
         dragged = dragged || (m_held && next.position != m_position);

@@ -55,7 +55,7 @@ private:
             case 'A': {
                 const float arc[] = {Number(), Number(), Number(), Number(), Number()};
                 if (arc[0] != arc[1]) Fail();
-                m_path.ArcTo(Point(), arc[0], arc[3] != 0, arc[4] != 0);
+                m_path.ArcTo(Point(), arc[0], {.longWay = arc[3] != 0, .positive = arc[4] != 0});
                 break;
             }
             default: Fail();
@@ -106,7 +106,8 @@ void Path::QuadraticTo(Vec2 control, Vec2 end) {
     CubicTo(Lerp(Pen(), control, 2.0f / 3), Lerp(end, control, 2.0f / 3), end);
 }
 
-void Path::ArcTo(Vec2 end, float radius, bool longWay, bool positive) {
+void Path::ArcTo(Vec2 end, float radius, ArcWay way) {
+    const auto [longWay, positive] = way;
     const Vec2 start = Pen(), chord = end - start;
     const float half = glm::length(chord) / 2;
     if (half == 0 || radius <= 0) return LineTo(end);
@@ -135,7 +136,7 @@ void Path::AddRoundedRect(const Rect& rect, float radius) {
     for (const Vec2 corner : {Vec2(max.x, min.y), max, Vec2(min.x, max.y), min}) {
         LineTo(corner - along);
         along = Turned(along);
-        ArcTo(corner + along, radius, false, true);
+        ArcTo(corner + along, radius, {.longWay = false, .positive = true});
     }
     contours.back().closed = true;
 }

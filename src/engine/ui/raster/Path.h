@@ -27,8 +27,13 @@ struct Path {
     void LineTo(Vec2 end) { contours.back().segments.push_back({end, end, end, true}); }
     void CubicTo(Vec2 first, Vec2 second, Vec2 end) { contours.back().segments.push_back({first, second, end, false}); }
     void QuadraticTo(Vec2 control, Vec2 end);
-    /// Takes the long or the short way round, in the direction from the x axis to the y axis or against it.
-    void ArcTo(Vec2 end, float radius, bool longWay, bool positive);
+    struct ArcWay {
+        /// Round the long way rather than the short.
+        bool longWay = false;
+        /// In the direction from the x axis to the y axis rather than against it.
+        bool positive = false;
+    };
+    void ArcTo(Vec2 end, float radius, ArcWay way);
     void AddRoundedRect(const Rect& rect, float radius);
     /// Where the next segment starts.
     Vec2 Pen() const;

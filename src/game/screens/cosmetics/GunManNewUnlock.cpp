@@ -33,7 +33,7 @@ void GunManNewUnlock::ShowNewCosmetic() {
     ShowEffect();
     ThrowBody();
     DropGun();
-    Tarvok::PlaySFX(TQAudio::Sounds().Pistol, 0, true, false, {}, SHOT_CHANNEL);
+    Tarvok::PlaySFX(TQAudio::Sounds().Pistol, {.channel = SHOT_CHANNEL});
 }
 
 void GunManNewUnlock::ShowEffect() const {

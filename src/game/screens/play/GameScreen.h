@@ -66,6 +66,7 @@ private:
     void HandleAfterSkipReward(TQAds::Ads::VideoResult result, int requestedOnStage);
 
     Engine::Handle<TQCore::UI::UIAnimator> m_pasiveFTUEAnimator;
+    /// The tutorial panel; `m_ftue` tells whether the current stage has one.
     Engine::Handle<Engine::SceneObject> m_FTUE;
     Engine::Handle<Engine::SceneObject> m_continueButton;
     Engine::Handle<Engine::Text> m_levelNumber;
@@ -81,6 +82,7 @@ private:
     Engine::RoutineHandle m_timeout;
     /// Counts wins and losses, so that a video knows whether its stage is still being played.
     int m_stagesDecided = 0;
+    /// The current stage has a tutorial panel, `m_FTUE`.
     bool m_ftue = false;
     /// The skip timer has been started on this stage.
     bool m_skipThisLevel = true;

@@ -31,7 +31,7 @@ constexpr int PISTOL_CHANNEL = 3;
 constexpr int RICOCHET_CHANNEL = 5;
 
 void Play(const TQAudio::AudioClipReference& clip, int channel) {
-    TQCore::Vodevudu::Audio()->PlaySFX(clip, /*delay=*/0, /*force=*/true, /*looping=*/false, {}, channel);
+    TQCore::Vodevudu::Audio()->PlaySFX(clip, {.channel = channel});
 }
 
 bool Reflects(const SceneObject& object) {

@@ -5,7 +5,7 @@
 /// A joystick without a rim: pushes the body on its object the way the finger has moved since it came down.
 class InfinityControls final : public Engine::Component {
 public:
-    enum class Direction { NON_INVERT = 1, INVERT = -1 };
+    enum class Direction { NonInvert = 1, Invert = -1 };
 
     static void Describe(Engine::Fields<InfinityControls>& fields);
 
@@ -14,7 +14,7 @@ private:
     void FixedUpdate() override;
 
     float m_speed = 10;
-    Direction m_direction = Direction::NON_INVERT;
+    Direction m_direction = Direction::NonInvert;
     bool m_setLookAt = false;
     float m_rotationLerp = 0.5f;
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "core/facade/access/HapticType.h"
 #include "engine/Engine.h"
 #include "gameplay_kit/components/TouchArea.h"
-#include "services/haptics/HapticType.h"
 
 /// Turns its gunman with a sideways drag, in snapped steps, and fires with a tap. All controllers follow the same
 /// finger, and a tap fires once however many there are. It acts only in the play state.

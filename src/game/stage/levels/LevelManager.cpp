@@ -105,7 +105,7 @@ void LevelManager::LoadCurrentLevel(bool resetPos) {
     m_levelPlayers.clear();
     m_lastScenarioGenerated = std::exchange(m_currentScenarioGenerated, m_level);
     ScenarioManager::Instance().GenerateSceneByName(m_level, scene, Bind(this, &LevelManager::FinishedLoadingLevel),
-                                                    resetPos, false);
+                                                    {.resetPosition = resetPos});
     m_initLevelTimeStamp = Engine::Time::TimeSinceSceneLoad();
     ProjectAnalyticsHandler::SendStageStartedEvent();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/analytics/events/StageSchemas.h"
+#include "core/analytics/events/StageSchemas.h"
 
 /// Keeps one analytics record for each attempt at a stage.
 namespace ProjectAnalyticsHandler {

@@ -2,18 +2,18 @@
 
 #include <utility>
 
+#include "backend/client/ServerEvents.h"
 #include "backend/objects/ResponseObjectHandler.h"
 #include "backend/requests/market/MarketEvents.h"
 #include "backend/requests/market/calls/PartialOnlineData.h"
 #include "backend/requests/market/records/MutationHistoryData.h"
 #include "core/facade/Vodevudu.h"
+#include "core/facade/access/CoreSettings.h"
 #include "core/facade/access/ServerAccess.h"
 #include "engine/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/storage/Preferences.h"
-#include "settings/Settings.h"
-#include "settings/blocks/core/MutationHistorySettings.h"
 
 namespace TQMarket::Market {
 namespace {
@@ -21,6 +21,9 @@ namespace {
 Platform::Preferences& Store() {
     return Engine::State<Platform::Preferences>();
 }
+
+constexpr std::string_view BANK_NAME = "bank";
+constexpr std::string_view INVENTORY_NAME = "inventory";
 
 std::string EntryKey(int32_t index) {
     return MutationHistoryManager::TRANSACTION + std::to_string(index);
@@ -33,11 +36,16 @@ void StoreEntry(const Mutation& entry) {
 }  // namespace
 
 void MutationHistoryManager::Initialise() {
-    if (const auto limits = Settings::Document()->mutationHistorySettings) {
+    if (const auto limits = TQCore::CoreSettings::Current().mutationHistory) {
         m_timeOutMax = std::max(limits->defaultTimeOut, DEFAULT_TIMEOUT);
         m_mutationCountMax = std::max(limits->defaultPositiveMutationsCount, DEFAULT_POSITIVE_MUTATIONS_COUNT);
     }
     Load();
+    TQServer::Events::ServerEvents::Get().NewPlayer.Add(this, [this](const auto&) {
+        CarryOverConfirmedBalances();
+        // Nothing could be sent while there was no player.
+        RequestSendToServer(true);
+    });
     RequestSendToServer(true);
 }
 
@@ -60,6 +68,33 @@ void MutationHistoryManager::Load() {
             Platform::Log::Warning("Journal entry {} cannot be read and is skipped", index);
         }
     }
+    LoadConfirmed();
+}
+
+void MutationHistoryManager::LoadConfirmed() {
+    for (Ledger* ledger : {&m_bank, &m_inventory}) ledger->confirmed.clear();
+    if (!Store().HasKey(CONFIRMED_BALANCES)) return;
+    try {
+        const Platform::Json stored = Platform::ParseJson(Store().GetString(CONFIRMED_BALANCES));
+        for (const auto& [name, ledger] : {std::pair{BANK_NAME, &m_bank}, {INVENTORY_NAME, &m_inventory}}) {
+            const auto* sums = stored.Find(name) ? stored.Find(name)->If<Platform::JsonTable>() : nullptr;
+            for (const auto& [key, sum] : sums ? *sums : Platform::JsonTable{}) {
+                ledger->confirmed[key] = SaturateAmount(sum.Integer().value_or(0));
+            }
+        }
+    } catch (const Platform::JsonError& error) {
+        Platform::Log::Warning("The journal's confirmed balances cannot be read: {}", error.what());
+    }
+}
+
+void MutationHistoryManager::StoreConfirmed() const {
+    Platform::JsonTable stored;
+    for (const auto& [name, ledger] : {std::pair{BANK_NAME, &m_bank}, {INVENTORY_NAME, &m_inventory}}) {
+        Platform::JsonTable sums;
+        for (const auto& [key, sum] : ledger->confirmed) sums.Set(key, sum);
+        stored.Set(std::string(name), std::move(sums));
+    }
+    Store().SetString(CONFIRMED_BALANCES, Platform::WriteJson(std::move(stored)));
 }
 
 Mutation& MutationHistoryManager::AddToTree(Mutation entry) {
@@ -206,12 +241,31 @@ void MutationHistoryManager::ClearQueue(int32_t index) {
     for (Ledger* ledger : {&m_bank, &m_inventory}) {
         for (auto& [key, entries] : ledger->mutationTree) {
             while (!entries.empty() && entries.front().mutationIndex <= m_lastMutationIndexSent) {
+                int32_t& confirmed = ledger->confirmed[key];
+                confirmed = SaturateAmount(int64_t{confirmed} + entries.front().amount);
                 Store().DeleteKey(EntryKey(entries.front().mutationIndex));
                 entries.pop_front();
             }
             ledger->mutationValue[key] = ledger->Sum(key);
         }
     }
+    StoreConfirmed();
+}
+
+void MutationHistoryManager::CarryOverConfirmedBalances() {
+    bool carried = false;
+    for (const ObjectType kind : {ObjectType::BANK, ObjectType::INVENTORY}) {
+        for (const auto& [key, sum] : std::exchange(LedgerOf(kind).confirmed, {})) {
+            if (sum == 0) continue;
+            Append({.amount = sum, .type = TYPE_TRANSACTION, .objectType = kind, .objectKey = key});
+            CalculateMutation(key, kind);
+            carried = true;
+        }
+    }
+    if (!carried) return;
+    Platform::Log::Info("The journal carries the confirmed balances over to a new player");
+    StoreConfirmed();
+    Events::MarketEvents::SendEventCurrencyUpdate();
 }
 
 }  // namespace TQMarket::Market

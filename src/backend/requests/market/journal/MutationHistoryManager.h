@@ -3,8 +3,8 @@
 #include <list>
 #include <map>
 
-#include "backend/client/QueueCallbacks.h"
 #include "backend/requests/market/journal/Mutation.h"
+#include "core/facade/access/server/QueueCallbacks.h"
 #include "engine/scene/lifetime/Handle.h"
 
 namespace TQMarket::Market {
@@ -21,6 +21,7 @@ public:
     static constexpr auto LAST_MUTATION_INDEX = "last_transhist_transaction_id";
     static constexpr auto TRANSACTION = "transhist_transaction_";
     static constexpr auto TYPE_TRANSACTION = "transaction";
+    static constexpr auto CONFIRMED_BALANCES = "transhist_confirmed_balances";
     static constexpr int32_t DEFAULT_TIMEOUT = 10000;
     static constexpr int32_t DEFAULT_POSITIVE_MUTATIONS_COUNT = 10;
 
@@ -51,6 +52,9 @@ public:
     void RequestSendToServer(bool force);
     /// Drops the entries up to a confirmed index, which can neither go back nor pass the last entry.
     void ClearQueue(int32_t index);
+    /// A new player's record on the backend starts empty. What the backend had confirmed to the player before is
+    /// entered again, so that the new record comes up to the balances that the install knows.
+    void CarryOverConfirmedBalances();
 
 private:
     /// All of one kind, by currency or item code.
@@ -60,12 +64,16 @@ private:
         std::map<std::string, std::list<Mutation>> mutationTree;
         std::map<std::string, int32_t> mutationValue;
         std::map<std::string, int32_t> capTree;
+        /// The sums of the entries that the backend has confirmed to the current player.
+        std::map<std::string, int32_t> confirmed;
     };
 
     Ledger& LedgerOf(ObjectType kind) { return kind == ObjectType::BANK ? m_bank : m_inventory; }
     int32_t CachedSum(const std::string& key, ObjectType kind);
 
     void Load();
+    void LoadConfirmed();
+    void StoreConfirmed() const;
     Mutation& AddToTree(Mutation entry);
     bool CapRefuses(const Mutation& change);
     bool CanMerge(const Mutation& change) const;

@@ -1,0 +1,132 @@
+#include "engine/ui/TextField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/loop/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+namespace {
+
+constexpr float CARET_BLINK_SECONDS = 0.5f;
+/// Between the last letter and the caret, in canvas units.
+constexpr float CARET_GAP = 2;
+
+/// The field that has the keyboard.
+struct KeyboardFocus : AppState<KeyboardFocus> {
+    Handle<TextField> field;
+};
+
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+size_t CharacterCount(const std::string& text) {
+    return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return !IsContinuationByte(byte); }));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(TextField);
+
+void TextField::Describe(Fields<TextField>& fields) {
+    fields.Field("textComponent", &TextField::m_textComponent)
+        .Field("caret", &TextField::m_caret)
+        .Field("text", &TextField::m_text)
+        .Field("placeholder", &TextField::m_placeholder)
+        .Field("onEndEdit", &TextField::m_onEndEdit)
+        .Field("characterLimit", &TextField::m_characterLimit)
+        .Operation("SetText", &TextField::SetText);
+}
+
+void TextField::SetText(std::string text) {
+    m_text = std::move(text);
+    Show();
+}
+
+bool TextField::IsFocused() const {
+    return KeyboardFocus::Get().field.Get() == this;
+}
+
+void TextField::Focus() {
+    if (IsFocused() || !IsActiveAndEnabled()) return;
+    if (TextField* other = KeyboardFocus::Get().field.Get()) other->EndEdit();
+    KeyboardFocus::Get().field = this;
+    Input::SetTextInput(true);
+    m_caretTime = 0;
+    Show();
+}
+
+void TextField::EndEdit() {
+    if (!IsFocused()) return;
+    ReleaseKeyboard();
+    Show();
+    m_onEndEdit.Invoke(Object(), Platform::Json(m_text));
+}
+
+void TextField::OnPointerDown(const PointerEvent&) {
+    Focus();
+}
+
+void TextField::OnFirstFrame() {
+    if (m_textComponent) m_textComponent->SetRichText(false);
+    Show();
+}
+
+void TextField::Update() {
+    if (!IsFocused()) return;
+    for (const KeyStroke& stroke : Input::KeyStrokes()) {
+        if (stroke.key == Key::Text) Type(stroke.text);
+        if (stroke.key == Key::Backspace) Erase();
+        if (stroke.key == Key::Enter) return EndEdit();
+    }
+    if (Input::PointerPressed() && EventSystem::ListenerAt(Input::PointerPosition()) != &Object()) EndEdit();
+}
+
+void TextField::LateUpdate() {
+    if (!IsFocused()) return;
+    m_caretTime += Time::UnscaledDeltaTime();
+    Show();
+}
+
+void TextField::OnDisabled() {
+    // Its edit is dropped, not ended: what it would call may be going away with it.
+    if (IsFocused()) ReleaseKeyboard();
+    Show();
+}
+
+void TextField::Type(const std::string& text) {
+    for (const char byte : text) {
+        const bool startsACharacter = !IsContinuationByte(byte);
+        if (startsACharacter && static_cast<unsigned char>(byte) < ' ') continue;
+        if (startsACharacter && m_characterLimit > 0 &&
+            CharacterCount(m_text) >= static_cast<size_t>(m_characterLimit)) {
+            return;
+        }
+        m_text += byte;
+    }
+}
+
+void TextField::Erase() {
+    while (!m_text.empty() && IsContinuationByte(m_text.back())) m_text.pop_back();
+    if (!m_text.empty()) m_text.pop_back();
+}
+
+void TextField::ReleaseKeyboard() {
+    KeyboardFocus::Get().field = nullptr;
+    Input::SetTextInput(false);
+}
+
+void TextField::Show() {
+    const bool focused = IsFocused();
+    if (m_placeholder) m_placeholder->SetActive(m_text.empty() && !focused);
+    if (m_textComponent) m_textComponent->SetText(m_text);
+    if (!m_caret) return;
+    m_caret->Object().SetActive(focused && std::fmod(m_caretTime, 2 * CARET_BLINK_SECONDS) < CARET_BLINK_SECONDS);
+    const float textWidth = m_textComponent && !m_text.empty() ? m_textComponent->PreferredSize().x : 0;
+    m_caret->SetAnchoredPosition({textWidth + CARET_GAP, m_caret->AnchoredPosition().y});
+}
+
+}  // namespace Engine

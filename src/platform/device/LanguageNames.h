@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+/// What a language's own speakers call it, for a tag such as "fr-CA" (giving "français"): the name of the language
+/// alone, or of the language in its script when the tag has one ("zh-Hant-TW" gives "中文（繁體）"). None when the tag
+/// names no language that the machine's locale data knows.
+std::optional<std::string> NativeLanguageName(std::string_view languageTag);
+
+}  // namespace Platform
