@@ -9,6 +9,9 @@ namespace Engine {
 /// whatever its branches, so a cheap pass first marks the edges in the stencil, and the costly one runs only there.
 class EdgeSmoother {
 public:
+    /// How many pixels away a change in the picture may change the smoothed one.
+    static constexpr int REACH = 22;
+
     EdgeSmoother();
 
     /// Smooths `picture` into the bound target, which must already hold a copy of it, be as large, and have a stencil

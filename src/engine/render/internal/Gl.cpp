@@ -59,6 +59,19 @@ void SetAttribute(GLuint location, int components, GLenum type, size_t stride, s
                           reinterpret_cast<const void*>(offset));
 }
 
+void Scissor(const std::optional<glm::ivec4>& box, const std::optional<glm::ivec4>& limit) {
+    if (!box && !limit) return glDisable(GL_SCISSOR_TEST);
+    glm::ivec4 area = box ? *box : *limit;
+    if (box && limit) {
+        const glm::ivec2 low = glm::max(glm::ivec2(*box), glm::ivec2(*limit));
+        const glm::ivec2 high = glm::min(glm::ivec2(*box) + glm::ivec2(box->z, box->w),
+                                         glm::ivec2(*limit) + glm::ivec2(limit->z, limit->w));
+        area = {low, glm::max(high - low, 0)};
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.z, area.w);
+}
+
 glm::ivec4 ToPixels(const Rect& rect) {
     const glm::ivec2 min(RoundToInt(rect.x), RoundToInt(rect.y));
     const glm::ivec2 max(RoundToInt(rect.Max().x), RoundToInt(rect.Max().y));

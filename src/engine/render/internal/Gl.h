@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
 #include <utility>
 
 #include "engine/math/Math.h"
@@ -66,5 +67,8 @@ void Fill(GLenum target, const Buffer& buffer, const Container& items, GLenum us
 
 /// The pixels whose centres lie in the rectangle, as x, y, width and height.
 glm::ivec4 ToPixels(const Rect& rect);
+
+/// Confines drawing to a box of pixels as ToPixels gives it, and to the limit; with neither, drawing goes anywhere.
+void Scissor(const std::optional<glm::ivec4>& box, const std::optional<glm::ivec4>& limit);
 
 }  // namespace Engine::Gl

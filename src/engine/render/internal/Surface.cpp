@@ -43,15 +43,21 @@ void Surface::BeginScene() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_scene ? m_scene->target : m_pictureTarget);
 }
 
-void Surface::EndScene(const EdgeSmoother& smoother) const {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_pictureTarget);
+void Surface::EndScene(const EdgeSmoother& smoother, const std::optional<glm::ivec4>& limit) const {
+    Gl::Scissor(std::nullopt, limit);
     if (m_scene) {
-        glDisable(GL_SCISSOR_TEST);
         // A copy as it is, for the pixels on no edge, which the smoother leaves alone.
-        glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_pictureTarget);
+        const glm::ivec4 box = limit.value_or(glm::ivec4(0, 0, m_size));
+        const glm::ivec2 low(box), high = low + glm::ivec2(box.z, box.w);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_pictureTarget);
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        BindPicture();
         smoother.Smooth(m_scene->pixels, m_size);
     }
+    BindPicture();
+}
+
+void Surface::BindPicture() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_pictureTarget);
     glViewport(0, 0, m_size.x, m_size.y);
 }

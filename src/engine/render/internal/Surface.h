@@ -19,8 +19,11 @@ public:
 
     /// Directs drawing at the scene, which has depth and stencil.
     void BeginScene() const;
-    /// Turns the scene into the picture, and directs drawing and reading at that.
-    void EndScene(const EdgeSmoother& smoother) const;
+    /// Turns the scene, or the part of it within the limit, into the picture, and directs drawing and reading at
+    /// that. Drawing stays confined to the limit.
+    void EndScene(const EdgeSmoother& smoother, const std::optional<glm::ivec4>& limit = std::nullopt) const;
+    /// Directs drawing and reading at the picture as it is.
+    void BindPicture() const;
 
 private:
     struct Scene {
