@@ -3,7 +3,6 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
-#include <cstring>
 #include <limits>
 
 #include "engine/render/mesh/Geometry.h"
@@ -122,10 +121,8 @@ bool SameBatch(const DrawList& before, const DrawList::Batch& a, uint32_t versio
     if (a.texture != b.texture || a.clip != b.clip || a.blend != b.blend || a.indexCount != b.indexCount) return false;
     if (b.texture && b.texture->Version() != version) return false;
     for (size_t k = 0; k < a.indexCount; ++k) {
-        if (std::memcmp(&VertexAt(before, a.firstIndex + k), &VertexAt(now, b.firstIndex + k),
-                        sizeof(DrawList::Vertex)) != 0) {
-            return false;
-        }
+        const DrawList::Vertex &x = VertexAt(before, a.firstIndex + k), &y = VertexAt(now, b.firstIndex + k);
+        if (x.position != y.position || x.uv != y.uv || x.color != y.color) return false;
     }
     return true;
 }
