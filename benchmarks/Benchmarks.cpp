@@ -9,6 +9,8 @@
 #include "game/stage/gunmen/Gunman.h"
 #include "game/stage/levels/LevelManager.h"
 
+using namespace Trackmire;
+
 namespace {
 
 constexpr int AIMING_FRAMES = 480;

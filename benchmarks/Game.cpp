@@ -9,6 +9,8 @@
 #include "engine/scene/loop/Screen.h"
 #include "game/stage/levels/LevelManager.h"
 
+using namespace Trackmire;
+
 namespace {
 
 constexpr float SWEEP_RADIANS_PER_FRAME = 0.03f;

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Trackmire {
+
 /// The names of the game's ad placements, as the settings and the dashboards know them.
 struct AdLocations {
     static constexpr auto REWARD_SKIP = "reward_skip";
@@ -10,3 +12,5 @@ struct AdLocations {
     static constexpr auto INTERS_LEVELFAILED = "interstitial_level_failed";
     static constexpr auto INTERS_RETRY = "interstitial_retry";
 };
+
+}  // namespace Trackmire

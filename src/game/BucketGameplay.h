@@ -2,6 +2,8 @@
 
 #include "core/savedata/BucketBase.h"
 
+namespace Trackmire {
+
 /// The game's own saved values.
 struct BucketGameplay final : TQCore::SaveData::BucketBase {
     static constexpr auto BUCKET_KEY = "BUCKET_GAMEPLAY";
@@ -16,3 +18,5 @@ struct BucketGameplay final : TQCore::SaveData::BucketBase {
         : BucketBase(BUCKET_KEY, {GEMS, LEVELS_WITHOUT_GEM_MULTIPLIER, UNLOCKED_ITEMS, CURRENT_COSMETIC_ITEM,
                                   GAMES_BETWEEN_UNLOCKS, SKIPPED_ITEMS}) {}
 };
+
+}  // namespace Trackmire

@@ -7,6 +7,8 @@
 #include "game/screens/stack/GameScreenManager.h"
 #include "game/stage/GameplayEvents.h"
 
+namespace Trackmire {
+
 using ScreenID = GameScreenManager::ScreenID;
 
 REGISTER_COMPONENT(GameManager);
@@ -34,3 +36,5 @@ void GameManager::GameplayEvents_WorldCompleteEvent() {
         });
     }));
 }
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@ namespace Engine {
 class Canvas;
 }
 
+namespace Trackmire {
+
 /// Aiming and shooting work only in `STATE_PLAY`.
 enum class GameStates { STATE_MENU, STATE_PLAY, INBETWEEN_STAGES };
 
@@ -25,3 +27,5 @@ private:
     Engine::Handle<Engine::Canvas> m_canvas;
     GameStates m_currentState = GameStates::STATE_MENU;
 };
+
+}  // namespace Trackmire

@@ -3,6 +3,8 @@
 #include "game/BucketGameplay.h"
 #include "gameplay_kit/BucketGameplaySubmodule.h"
 
+namespace Trackmire {
+
 /// Adds the kit's and the game's buckets to the framework's.
 class GameSaveDataInterface final : public TQCore::Interface::SaveDataInterface {
     void CreateProjectBuckets(TQCore::SaveData::SaveDataManager::BucketList& bucketsToAdd) override {
@@ -12,3 +14,5 @@ class GameSaveDataInterface final : public TQCore::Interface::SaveDataInterface 
 };
 
 REGISTER_COMPONENT(GameSaveDataInterface);
+
+}  // namespace Trackmire

@@ -3,6 +3,8 @@
 #include "backend/requests/levels/Level.h"
 #include "backend/requests/levels/LevelOrder.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(GameServerInterface);
 
 void GameServerInterface::RegisterServerObjects() {
@@ -10,3 +12,5 @@ void GameServerInterface::RegisterServerObjects() {
     Factory::RegisterType<GameRequests::Level>("trackmire_level");
     Factory::RegisterType<GameRequests::LevelOrder>("level_order");
 }
+
+}  // namespace Trackmire

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Trackmire {
+
 /// The names of the game's own analytics events.
 struct TrackmireAnalyticEvents {
     static constexpr auto GAME_OVER_STATS = "mervane_game_over_stats";
@@ -13,3 +15,5 @@ struct PlenwickAnalyticParams {
     static constexpr auto PLAYER_LEVEL_NUMBER = "player_level_number";
     static constexpr auto PLAYER_GAME_NUMBER = "player_game_number";
 };
+
+}  // namespace Trackmire

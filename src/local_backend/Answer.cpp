@@ -36,7 +36,7 @@ Platform::HttpResponse SuccessEnvelope(int32_t status, const JsonTable& resource
         {"resources", resources},
         {"time", epochMilliseconds},
     };
-    return JsonResponse(static_cast<int>(Status::Ok), {{"response", Platform::WriteJson(inner)}});
+    return JsonResponse(Code(StatusCode::REQUEST_SUCCESS), {{"response", Platform::WriteJson(inner)}});
 }
 
 Platform::HttpResponse ErrorEnvelope(int status, std::string_view message) {

@@ -56,23 +56,20 @@ constexpr Route ROUTES[] = {
     {"POST", "/mopub-impressions", RecordImpression, Access::Signed, Repeat::AnsweredAsBefore},
 };
 
-/// Below this path lie the files of assets/Content, which anyone may download.
-constexpr std::string_view CONTENT_PATH = "/content/";
-
 const Route& FindRoute(std::string_view method, std::string_view path) {
     for (const Route& route : ROUTES) {
         const bool fits =
             route.access == Access::SignedByNamedPlayer ? path.starts_with(route.path) : path == route.path;
         if (fits && route.method == method) return route;
     }
-    throw Refusal(Status::NotFound, "No such endpoint");
+    throw Refusal(StatusCode::NOT_FOUND, "No such endpoint");
 }
 
 void Authorise(Call& call, const Route& route, std::string_view path) {
     if (route.access == Access::Anyone) return;
     call.Authenticate();
     if (route.access == Access::SignedByNamedPlayer && path.substr(route.path.size()) != call.playerId) {
-        throw Refusal(Status::Forbidden, "Signed by another player");
+        throw Refusal(StatusCode::FORBIDDEN, "Signed by another player");
     }
 }
 
@@ -83,15 +80,15 @@ HttpResponse ServeContent(const GameData& data, const std::string& name) {
     };
     const std::filesystem::path path = "Content/" + name;
     std::optional<std::string> bytes = data.File(path);
-    if (!bytes) throw Refusal(Status::NotFound, "No such file");
+    if (!bytes) throw Refusal(StatusCode::NOT_FOUND, "No such file");
     const auto type = TYPES.find(path.extension());
-    return {.status = static_cast<int>(Status::Ok),
+    return {.status = Code(StatusCode::REQUEST_SUCCESS),
             .body = std::move(*bytes),
             .contentType = type == TYPES.end() ? "application/octet-stream" : type->second};
 }
 
 RememberedAnswer Remembered(const Answer& answer) {
-    return {static_cast<int32_t>(answer.status), answer.Resources()};
+    return {Code(answer.status), answer.Resources()};
 }
 
 // A client sends a request again when its answer was lost, and may do so after a restart, so the memory is not bounded
@@ -120,21 +117,21 @@ HttpResponse Backend::Handle(const Incoming& request) {
     try {
         return Dispatch(request);
     } catch (const Refusal& refusal) {
-        return ErrorEnvelope(static_cast<int>(refusal.status), refusal.what());
+        return ErrorEnvelope(Code(refusal.status), refusal.what());
     } catch (const std::exception& error) {
         Platform::Log::Error("The backend failed to answer: {}", error.what());
-        return ErrorEnvelope(static_cast<int>(Status::InternalError), "Internal error");
+        return ErrorEnvelope(Code(StatusCode::INTERNAL_ERROR), "Internal error");
     }
 }
 
 HttpResponse Backend::Dispatch(const Incoming& request) {
     if (request.path.size() + request.query.size() + request.body.size() > MAX_REQUEST_BYTES) {
-        throw Refusal(Status::TooLarge, "The request is too large");
+        throw Refusal(StatusCode::TOO_LARGE, "The request is too large");
     }
     const std::optional<std::string> path = Platform::PercentDecode(request.path);
-    if (!path) throw Refusal(Status::BadRequest, "Malformed path");
-    if (request.method == "GET" && path->starts_with(CONTENT_PATH)) {
-        return ServeContent(m_data, path->substr(CONTENT_PATH.size()));
+    if (!path) throw Refusal(StatusCode::BAD_REQUEST, "Malformed path");
+    if (request.method == "GET" && path->starts_with(Backend::CONTENT_PATH)) {
+        return ServeContent(m_data, path->substr(Backend::CONTENT_PATH.size()));
     }
     const Route& route = FindRoute(request.method, *path);
 

@@ -13,6 +13,7 @@
 #include "platform/data/Encoding.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/storage/Files.h"
+#include "support/LoopbackServer.h"
 #include "support/Screenshot.h"
 
 /// WebKit keeps pointers in heaps of its own, where the leak checker cannot see them.
@@ -187,6 +188,12 @@ TEST_F(PromotionPage, ATruncatedPageThatSwallowsTouchesCanStillBeClosed) {
 
 TEST_F(PromotionPage, APageThatFailsEndsItsStageOnce) {
     const std::string sound = Serve("page.html", "<p>Hello");
+    // It would click and then close, if it were given the game's scripts.
+    const Testing::LoopbackServer elsewhere([](const std::string&) {
+        return Testing::LoopbackServer::Answer("text/html",
+                                               "<script>setInterval(() => { window.mraid?.open(); "
+                                               "window.mraidbridge?.send('orlinde://close_ad') }, 20)</script>");
+    });
     const std::pair<const char*, std::function<void()>> CASES[] = {
         {"empty", [&] { ShowStages({{Serve("empty.html", "")}}); }},
         {"never loads",
@@ -210,6 +217,11 @@ TEST_F(PromotionPage, APageThatFailsEndsItsStageOnce) {
          [&] {
              ShowPage({{sound}});
              Evaluate("setTimeout(() => location.href = 'http://127.0.0.1:2/', 100)");
+         }},
+        {"leaves for another site",
+         [&] {
+             ShowPage({{sound}});
+             Evaluate(fmt::format("setTimeout(() => location.href = '{}', 100)", elsewhere.Url()));
          }},
     };
     for (const auto& [name, fail] : CASES) {

@@ -4,6 +4,8 @@
 #include "game/debug/ProjectDebugPageCreator.h"
 #include "support/AppTest.h"
 
+using namespace Trackmire;
+
 namespace {
 
 using TQCore::UI::PopUpBase;

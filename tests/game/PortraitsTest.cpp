@@ -6,6 +6,8 @@
 #include "game/screens/portraits/PhotoModel.h"
 #include "support/StageTest.h"
 
+using namespace Trackmire;
+
 namespace {
 
 class PortraitsTest : public Testing::StageTest {

@@ -2,6 +2,8 @@
 #include "game/screens/stack/ScreenManager.h"
 #include "support/EngineTest.h"
 
+using namespace Trackmire;
+
 namespace {
 
 class ScreenStackTest : public Testing::EngineTest {

@@ -5,6 +5,8 @@
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
 
+using namespace Trackmire;
+
 namespace {
 
 using namespace std::chrono_literals;

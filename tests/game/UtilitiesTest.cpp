@@ -7,6 +7,8 @@
 #include "game/utilities/RandomAINameManager.h"
 #include "support/AppTest.h"
 
+using namespace Trackmire;
+
 namespace {
 
 using Engine::SceneObject;

@@ -8,6 +8,8 @@
 #include "support/GameplayKitTest.h"
 #include "support/Screenshot.h"
 
+using namespace Trackmire;
+
 namespace TQGameplay {
 namespace {
 

@@ -214,6 +214,13 @@ TEST_F(BackendTest, AnUpdateThatWasMadeEarlierNeverUndoesALaterOne) {
     const auto update = [&](const char* args, int64_t madeAt) {
         return Signed(m_player, "PUT", "/users/" + m_player.id, args, madeAt);
     };
+    const auto link = [&](const char* account, int64_t madeAt) {
+        Incoming request = Signed(m_player, "POST", "/users/facebook-authenticate", "{}", madeAt);
+        Json payload = ParseJson(request.body);
+        payload.If<JsonTable>()->Set("facebook_id", account);
+        request.body = WriteJson(payload);
+        return request;
+    };
     // Applied before the later one, then replayed; and first arriving after the later one.
     const std::function<std::vector<Incoming>()> orders[] = {
         [&] {
@@ -222,9 +229,12 @@ TEST_F(BackendTest, AnUpdateThatWasMadeEarlierNeverUndoesALaterOne) {
                                update(R"({"name": "new"})", NOW), update(R"({"name": "old"})", MONTH_AGO)};
         },
         [&] {
-            return std::vector{consent("refused", NOW), consent("consented", MONTH_AGO),
+            return std::vector{consent("refused", NOW),
+                               consent("consented", MONTH_AGO),
                                update(R"({"name": "new"})", NOW),
-                               update(R"({"name": "old", "country": "FR"})", MONTH_AGO)};
+                               update(R"({"name": "old", "country": "FR"})", MONTH_AGO),
+                               link("new", NOW),
+                               link("old", MONTH_AGO)};
         },
     };
     for (const auto& order : orders) {
@@ -235,7 +245,9 @@ TEST_F(BackendTest, AnUpdateThatWasMadeEarlierNeverUndoesALaterOne) {
                   Json(JsonList{JsonTable{{"consent_id", "1"}, {"status", "refused"}, {"device_time", NOW}}}));
         EXPECT_EQ(At(fetched, {"hits", m_player.id, "name"}), Json("new"));
     }
-    EXPECT_EQ(At(Ask("GET", "/users/" + m_player.id), {"hits", m_player.id, "country"}), Json("FR"));
+    const Json fetched = Ask("GET", "/users/" + m_player.id);
+    EXPECT_EQ(At(fetched, {"hits", m_player.id, "country"}), Json("FR"));
+    EXPECT_EQ(At(fetched, {"hits", m_player.id, "facebook_id"}), Json("new"));
 }
 
 TEST_F(BackendTest, ADocumentIsNewerExactlyWhenItsDataFileChanged) {
@@ -268,6 +280,20 @@ TEST_F(BackendTest, RecordsThatLostTheirFieldsStillTakeChanges) {
     Ask("POST", "/partial-online-data", R"({"queue": [
         {"mutation_index": 1, "object_type": "bank", "parameters": {"amount": 5, "currency_code": "gems"}}]})");
     EXPECT_EQ(At(Ask("GET", "/bank"), {"hits", "bank_" + m_player.id, "balances", "gems"}), Json(5));
+}
+
+TEST_F(BackendTest, AddressesOfContentLeadToTheBackendThatWasAsked) {
+    WriteFileAtomically(m_assets.Path() / "Backend/CrossPromotion.json", R"({"hits": [{"object_id": "a",
+        "object_type": "cross_promotion_ad", "video_url": "/content/a.mp4", "other": ["/content/b", "/elsewhere"]}],
+        "helpers": []})");
+    for (const char* origin : {"https://live.trackmire.invalid:743", "https://127.0.0.1:8743"}) {
+        Incoming request = Signed(m_player, "GET", "/cross-promotion");
+        request.origin = origin;
+        const Json resources = Resources(m_backend.Handle(request));
+        const Json& promotion = At(resources, {"hits", "a"});
+        EXPECT_EQ(At(promotion, {"video_url"}), Json(origin + std::string("/content/a.mp4")));
+        EXPECT_EQ(At(promotion, {"other"}), Json(JsonList{origin + std::string("/content/b"), "/elsewhere"}));
+    }
 }
 
 TEST_F(BackendTest, ServesContentAndNothingBesideIt) {

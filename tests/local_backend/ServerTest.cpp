@@ -13,12 +13,16 @@
 #include <thread>
 
 #include "local_backend/Backend.h"
+#include "platform/data/Encoding.h"
+#include "platform/data/Hashing.h"
+#include "platform/data/Json.h"
 #include "support/BackendProcess.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using Platform::Json;
 
 /// One connection to the backend, with or without TLS, that sends only what it is told to.
 class Connection {
@@ -148,6 +152,41 @@ TEST_F(ServerTest, SlowClientsHoldNobodyUpAndAreCutOff) {
     for (int i = 0; i < SLOW_CLIENTS; ++i) EXPECT_TRUE(slow[i]->IsClosed()) << i;
     RecordProperty("latencies", testing::PrintToString(latencies));
     RecordProperty("cut_off_after", std::to_string(held));
+}
+
+TEST_F(ServerTest, AddressesOfContentLeadHere) {
+    const auto ask = [&](const std::string& request) {
+        Connection connection(Port());
+        EXPECT_TRUE(connection.StartTls(10s));
+        connection.Send(request);
+        const std::string answer = connection.Receive(10s);
+        const Json envelope = Platform::ParseJson(answer.substr(answer.find("\r\n\r\n") + 4));
+        return std::get<Platform::JsonTable>(
+                   Platform::ParseJson(std::get<std::string>(envelope.Find("response")->Value())).Value())
+            .At("resources");
+    };
+    const std::string host = fmt::format("127.0.0.1:{}", Port());
+    const Json created =
+        ask("POST /users HTTP/1.1\r\nHost: " + host + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    const std::string player =
+        std::get<std::string>(std::get<Platform::JsonList>(created.Find("order")->Value())[0].Value());
+    const std::string key = std::get<std::string>(created.Find("creation_key")->Value());
+
+    const std::string data = Platform::WriteJson(
+        Platform::JsonTable{{"args", Platform::JsonTable{}}, {"uri", "https://" + host + "/cross-promotion"}});
+    const std::string query = "request_data=" + Platform::PercentEncode(data) + "&request_data_hash=" +
+                              Platform::PercentEncode(Platform::EncodeBase64(Platform::HmacSha256(key, data))) +
+                              "&auth_player_id=" + player;
+    const Json promotions =
+        ask("GET /cross-promotion?" + query + " HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n");
+    int addresses = 0;
+    for (const auto& [id, promotion] : std::get<Platform::JsonTable>(promotions.Find("hits")->Value())) {
+        if (const Json* video = promotion.Find("video_url")) {
+            EXPECT_THAT(std::get<std::string>(video->Value()), testing::StartsWith("https://" + host + "/content/"));
+            ++addresses;
+        }
+    }
+    EXPECT_GT(addresses, 0);
 }
 
 TEST_F(ServerTest, ABodyRefusedAsTooLargeEndsItsConnection) {

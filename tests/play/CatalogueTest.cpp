@@ -4,6 +4,8 @@
 #include "support/ScreensTest.h"
 #include "support/Screenshot.h"
 
+using namespace Trackmire;
+
 namespace {
 
 using TQCore::UI::PopUpBase;

@@ -9,6 +9,8 @@
 #include "support/ScreensTest.h"
 #include "support/Screenshot.h"
 
+using namespace Trackmire;
+
 namespace {
 
 using TQAds::Ads::VideoResult;

@@ -7,6 +7,8 @@
 #include "support/ScreensTest.h"
 #include "support/Screenshot.h"
 
+using namespace Trackmire;
+
 namespace {
 
 using ::testing::ElementsAre;

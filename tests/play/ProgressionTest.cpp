@@ -11,6 +11,8 @@
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
 
+using namespace Trackmire;
+
 namespace {
 
 using Engine::Time;

@@ -8,6 +8,8 @@
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
 
+using namespace Trackmire;
+
 namespace {
 
 using Engine::Vec3;

@@ -5,6 +5,8 @@
 #include "support/ScreensTest.h"
 #include "support/Screenshot.h"
 
+using namespace Trackmire;
+
 namespace {
 
 struct WindowShape {

@@ -6,6 +6,8 @@
 #include "robustness/Effort.h"
 #include "robustness/ShippedGameTest.h"
 
+using namespace Trackmire;
+
 namespace {
 
 using Engine::Input;

@@ -7,6 +7,8 @@
 #include "game/stage/levels/LevelManager.h"
 #include "support/Screenshot.h"
 
+using namespace Trackmire;
+
 namespace Testing {
 namespace {
 

@@ -101,7 +101,7 @@ TEST_F(UnwritableFolder, ThePlayerHearsOnceOfSavesThatFailAndTheNextSaveTriesAga
     for (const int gems : {7, 8}) {
         {
             const FullDisk full(0);
-            Tarvok::SetInt(BucketGameplay::GEMS, gems);
+            Tarvok::SetInt(Trackmire::BucketGameplay::GEMS, gems);
             Tarvok::Save();
         }
         RunFor(1s);

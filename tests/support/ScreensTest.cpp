@@ -5,6 +5,8 @@
 #include "game/screens/gems/GemManager.h"
 #include "game/stage/levels/LevelManager.h"
 
+using namespace Trackmire;
+
 namespace Testing {
 
 void ScriptedAds::ShowInterstitialAd(const std::string& location, Engine::Action finished) {

@@ -11,6 +11,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/game/GameplaySettings.h"
 
+using namespace Trackmire;
+
 namespace Testing {
 
 using Engine::Screen;

@@ -2,7 +2,9 @@
 
 #include "support/AppTest.h"
 
+namespace Trackmire {
 class Gunman;
+}
 
 namespace Testing {
 
@@ -36,7 +38,7 @@ protected:
     static bool IsWon();
     static bool IsLost();
     /// In the order of the stage's file.
-    static std::vector<Gunman*> Gunmen();
+    static std::vector<Trackmire::Gunman*> Gunmen();
     static int LiveEnemies();
 
     void BeforeFirstScene() override;

@@ -14,6 +14,8 @@
 #include "game/stage/levels/LevelManager.h"
 #include "game/stage/props/Triggerable.h"
 
+using namespace Trackmire;
+
 using Engine::Collider;
 using Engine::Scenes;
 

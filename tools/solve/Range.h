@@ -8,7 +8,9 @@
 #include "app/App.h"
 #include "engine/Engine.h"
 
+namespace Trackmire {
 class Gunman;
+}
 
 namespace Engine {
 class Collider;
@@ -34,7 +36,7 @@ public:
 
 private:
     struct Figure {
-        Engine::Handle<Gunman> gunman;
+        Engine::Handle<Trackmire::Gunman> gunman;
         float startingTurn;
     };
 

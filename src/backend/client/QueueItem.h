@@ -36,7 +36,7 @@ struct QueueItem {
 /// How often an item is sent again unless that is forced.
 constexpr int MAX_RETRIES = 2;
 
-/// Has the item sent again at the next check, or ends it with NETWORK_LOSS when its retries are used up.
+/// Has the item sent again at the next check, or ends it with StatusCode::NETWORK_LOSS when its retries are used up.
 void RetryQueueItem(QueueItem& item, bool force);
 /// Ends the item and tells its callers in the order they joined. An exception from one of them passes.
 void QueueItemError(QueueItem& item, const ErrorTable& error, QueueStatus ending = QueueStatus::ERROR);

@@ -3,6 +3,7 @@
 #include "core/events/CoreEvents.h"
 #include "core/facade/Tarvok.h"
 #include "core/ui/PopUpBase.h"
+#include "engine/scene/loop/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
@@ -55,7 +56,8 @@ void CoreUI::ShowInfoPopUp(Engine::Action closedCallback, const std::string& ove
 }
 
 void CoreUI::ShowSaveFailure(const std::string& reason) {
-    if (std::exchange(m_saveFailureShown, true)) return;
+    // Nobody would see it while the app quits.
+    if (Engine::Runtime::IsQuitting() || std::exchange(m_saveFailureShown, true)) return;
     ShowInfoPopUp({}, Tarvok::GetLocalisedText("PopupSaveFailed.Body", reason));
 }
 

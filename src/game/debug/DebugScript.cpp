@@ -4,6 +4,8 @@
 #include "engine/ui/TextField.h"
 #include "platform/diagnostics/Log.h"
 
+namespace Trackmire {
+
 using TQCore::Utils::ParseNumber;
 
 REGISTER_COMPONENT(DebugScript);
@@ -29,3 +31,5 @@ void DebugScript::OnSnapEdited(const std::string& text) {
     const float snap = ParseNumber<float>(text).value_or(0);
     Values::Get().SnapValue = snap == 0 ? 1 : snap;
 }
+
+}  // namespace Trackmire

@@ -8,6 +8,8 @@ namespace Engine {
 class TextField;
 }
 
+namespace Trackmire {
+
 /// A debug page for trying out aiming values. Its two text fields show the values when it opens, and call it with what
 /// was typed.
 class DebugScript final : public Engine::Component {
@@ -30,3 +32,5 @@ private:
     Engine::Handle<Engine::TextField> m_sensitivityField;
     Engine::Handle<Engine::TextField> m_snapField;
 };
+
+}  // namespace Trackmire

@@ -3,6 +3,8 @@
 #include "core/ui/PopUpBase.h"
 #include "engine/scene/loop/Input.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(ProjectDebugPageCreator);
 
 void ProjectDebugPageCreator::Describe(Engine::Fields<ProjectDebugPageCreator>& fields) {
@@ -13,3 +15,5 @@ void ProjectDebugPageCreator::Update() {
     if (!DEBUG_BUILD || m_shown || !Engine::Input::KeyPressed(Engine::Key::F12)) return;
     if (auto* page = TQCore::UI::PopUpBase::ShowPopup(m_debugPage)) m_shown = &page->Object();
 }
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+namespace Trackmire {
+
 /// Opens the game's debug page when F12 is pressed, in a debug build only; a release build has no way to it.
 class ProjectDebugPageCreator final : public Engine::Component {
 public:
@@ -19,3 +21,5 @@ private:
     Engine::Template m_debugPage;
     Engine::Handle<Engine::SceneObject> m_shown;
 };
+
+}  // namespace Trackmire

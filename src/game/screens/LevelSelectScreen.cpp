@@ -1,3 +1,7 @@
 #include "game/screens/LevelSelectScreen.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(LevelSelectScreen);
+
+}  // namespace Trackmire

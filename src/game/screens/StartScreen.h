@@ -3,10 +3,13 @@
 #include "game/screens/stack/ScreenManager.h"
 #include "gameplay_kit/components/TouchArea.h"
 
-class MugShot;
 namespace Engine {
 class Text;
 }
+
+namespace Trackmire {
+
+class MugShot;
 
 /// Shows the world ahead and its boss until the player presses. In the first world it starts the game by itself.
 class StartScreen final : public UI::Screen {
@@ -29,4 +32,8 @@ private:
     Engine::Handle<Engine::Text> m_levelNumber;
     Engine::Handle<Engine::SceneObject> m_startButton;
     Engine::Handle<Engine::SceneObject> m_ambientContainer;
+    /// Seconds before the start button appears.
+    float m_startButtonDelay = 0.1f;
 };
+
+}  // namespace Trackmire

@@ -4,6 +4,8 @@
 #include "engine/scene/lifetime/Event.h"
 #include "gameplay_kit/GameFlowEvents.h"
 
+namespace Trackmire {
+
 /// How the pieces of a stage and the screens tell each other what has happened.
 struct GameplayEvents : Engine::AppState<GameplayEvents> {
     /// A tap: every armed gunman fires.
@@ -68,3 +70,5 @@ struct GameplayEvents : Engine::AppState<GameplayEvents> {
     static void SendRestartGameEvent() { Get().RestartedGame.Raise(); }
     static void SendGameStartedEvent() { Get().GameStarted.Raise(); }
 };
+
+}  // namespace Trackmire

@@ -4,6 +4,8 @@
 
 #include "engine/animation/Animator.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(AnimatorHelper);
 
 void AnimatorHelper::Describe(Engine::Fields<AnimatorHelper>& fields) {
@@ -81,3 +83,5 @@ void AnimatorHelper::Follow(int layer) {
         FollowTransition(data, layer);
     }
 }
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@
 
 #include "core/ui/AnimatorDriver.h"
 
+namespace Trackmire {
+
 /// Plays listed states on several layers of an animator at once, and reports once when each has finished.
 class AnimatorHelper final : public TQCore::UI::AnimatorDriver {
 public:
@@ -44,3 +46,5 @@ private:
     std::map<int, LayerData> m_animatorLayerDatas;
     std::vector<int> m_activeKeys;
 };
+
+}  // namespace Trackmire

@@ -4,6 +4,8 @@
 #include "engine/scene/loop/Screen.h"
 #include "engine/ui/Canvas.h"
 
+namespace Trackmire {
+
 namespace CanvasPositioningExtensions {
 
 using Engine::Camera;
@@ -30,3 +32,5 @@ Vec3 GetRandomVisableWorldPoint(float zPos) {
 }
 
 }  // namespace CanvasPositioningExtensions
+
+}  // namespace Trackmire

@@ -7,6 +7,8 @@ class Camera;
 class Canvas;
 }  // namespace Engine
 
+namespace Trackmire {
+
 /// A canvas position is in canvas units from the canvas's centre.
 namespace CanvasPositioningExtensions {
 
@@ -18,3 +20,5 @@ Engine::Vec3 ScreenToCanvasPosition(const Engine::Canvas& canvas, Engine::Vec3 s
 Engine::Vec3 GetRandomVisableWorldPoint(float zPos);
 
 }  // namespace CanvasPositioningExtensions
+
+}  // namespace Trackmire

@@ -5,6 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "platform/diagnostics/Log.h"
 
+namespace Trackmire {
+
 using Engine::Collider;
 using Engine::SceneObject;
 using Engine::Vec3;
@@ -35,3 +37,5 @@ bool CollisionHelper::DoesIntersectWithOtherSpawnedObjects(
         return Engine::Physics::ComputePenetration(*own, *other).has_value();
     });
 }
+
+}  // namespace Trackmire

@@ -4,6 +4,8 @@
 
 #include "engine/physics/Collider.h"
 
+namespace Trackmire {
+
 namespace ColliderExtension {
 
 Engine::Vec3 RandomPointInSphere(const Engine::SphereCollider& collider);
@@ -19,3 +21,5 @@ bool DoesIntersectWithOtherSpawnedObjects(const Engine::SceneObject& target,
                                           float distance);
 
 }  // namespace CollisionHelper
+
+}  // namespace Trackmire

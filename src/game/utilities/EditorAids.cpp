@@ -1,5 +1,7 @@
 #include "game/utilities/EditorAids.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(PlacementTool);
 
 void PlacementTool::Describe(Engine::Fields<PlacementTool>& fields) {
@@ -18,3 +20,5 @@ void PlacementTool::Describe(Engine::Fields<PlacementTool>& fields) {
         .Field("spawnOrigin", &PlacementTool::spawnOrigin)
         .Field("rotationDirection", &PlacementTool::rotationDirection);
 }
+
+}  // namespace Trackmire

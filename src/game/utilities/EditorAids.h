@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+namespace Trackmire {
+
 /// Marks a field that an editor fills in by itself. It does nothing at run time.
 struct AutohookAttribute {};
 
@@ -28,3 +30,5 @@ struct PlacementTool final : Engine::Component {
     SpawnOrigin spawnOrigin{};
     RotationDirection rotationDirection{};
 };
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@
 
 #include "engine/Engine.h"
 
+namespace Trackmire {
+
 namespace MathHelper {
 
 inline float MapFloatUnclamped(float value, float inMin, float inMax, float outMin, float outMax) {
@@ -47,3 +49,5 @@ T* GetComponentInSelfOrFirstParent(const Engine::SceneObject& object) {
 }
 
 }  // namespace SceneObjectExtensions
+
+}  // namespace Trackmire

@@ -7,6 +7,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/core/Links.h"
 
+namespace Trackmire {
+
 using TQCore::Utils::WebImage;
 
 REGISTER_COMPONENT(PublishButton);
@@ -37,3 +39,5 @@ void PublishButton::OnFirstFrame() {
     if (GetURL().empty()) return Object().SetActive(false);
     LoadImage();
 }
+
+}  // namespace Trackmire

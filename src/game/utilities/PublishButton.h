@@ -8,6 +8,8 @@ namespace Engine {
 class RawImage;
 }
 
+namespace Trackmire {
+
 /// Shows the publisher's banner and opens its page. It hides itself when the settings name no page.
 class PublishButton final : public Engine::Component {
 public:
@@ -22,3 +24,5 @@ private:
 
     Engine::Handle<Engine::RawImage> m_banner;
 };
+
+}  // namespace Trackmire

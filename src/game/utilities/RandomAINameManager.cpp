@@ -2,6 +2,8 @@
 
 #include "game/utilities/Helpers.h"
 
+namespace Trackmire {
+
 namespace RandomAINameManager {
 namespace {
 
@@ -44,3 +46,5 @@ std::string GetRandomNameRestricted() {
 }
 
 }  // namespace RandomAINameManager
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace Trackmire {
+
 /// Display names for computer opponents, handed out in turn from two tables that share one place in line.
 namespace RandomAINameManager {
 
@@ -11,3 +13,5 @@ std::string GetRandomName();
 std::string GetRandomNameRestricted();
 
 }  // namespace RandomAINameManager
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "core/facade/Tarvok.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(EventPropagator);
 REGISTER_COMPONENT(ExecutionOrderManager);
 REGISTER_COMPONENT(RewardAdOfferedTrigger);
@@ -44,3 +46,5 @@ void RewardAdOfferedTrigger::OnEnabled() {
 void RewardAdOfferedTrigger::OnFirstFrame() {
     if (m_triggerOnStart) IncrementCounter();
 }
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/scene/Invocation.h"
 
+namespace Trackmire {
+
 /// Passes a named event, such as a clip's, on to the calls that the template has wired to it.
 class EventPropagator final : public Engine::Component {
 public:
@@ -43,3 +45,5 @@ private:
     bool m_triggerOnStart = true;
     bool m_triggerOnEnable = false;
 };
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "engine/scene/loop/Input.h"
 
+namespace Trackmire {
+
 using Engine::Input;
 using Engine::Vec2;
 
@@ -37,3 +39,5 @@ void SwipeDetector::Recognise(Vec2 delta) const {
         if (angle < m_maxAngleDiff) return calls->Invoke(Object());
     }
 }
+
+}  // namespace Trackmire

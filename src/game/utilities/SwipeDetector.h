@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/scene/Invocation.h"
 
+namespace Trackmire {
+
 /// Makes a template's calls when the pointer is flicked far and fast enough in one of four directions.
 class SwipeDetector final : public Engine::Component {
 public:
@@ -22,3 +24,5 @@ private:
     Engine::Vec2 m_startPos{0};
     double m_mouseDownTime = 0;
 };
+
+}  // namespace Trackmire

@@ -4,6 +4,8 @@
 #include "game/screens/stack/ScreenManager.h"
 #include "game/utilities/CanvasPositioningExtensions.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(UIFollowWorldSpaceObject);
 
 void UIFollowWorldSpaceObject::Describe(Engine::Fields<UIFollowWorldSpaceObject>& fields) {
@@ -26,3 +28,5 @@ void UIFollowWorldSpaceObject::OnFirstFrame() {
 void UIFollowWorldSpaceObject::Update() {
     if (m_followTarget && m_canvas && m_follow) SetPosition();
 }
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@ namespace Engine {
 class Canvas;
 }
 
+namespace Trackmire {
+
 /// Keeps a UI element over an object in the world.
 class UIFollowWorldSpaceObject final : public Engine::Component {
 public:
@@ -24,3 +26,5 @@ private:
     bool m_follow = true;
     Engine::Vec2 m_offset{0};
 };
+
+}  // namespace Trackmire

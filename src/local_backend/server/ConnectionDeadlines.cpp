@@ -40,7 +40,9 @@ void ConnectionDeadlines::Watch(const std::stop_token& stop) {
         if (next == m_deadlines.end()) {
             m_changed.wait(lock, stop, changed);
         } else {
-            m_changed.wait_until(lock, stop, next->second, changed);
+            // A copy, as the entry may go while the lock is let go.
+            const Clock::time_point until = next->second;
+            m_changed.wait_until(lock, stop, until, changed);
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include "local_backend/Answer.h"
 #include "local_backend/server/ConnectionDeadlines.h"
+#include "platform/net/Url.h"
 
 namespace LocalBackend {
 namespace {
@@ -104,29 +105,39 @@ void Fill(httplib::Response& response, const Platform::HttpResponse& answer) {
     response.set_content(answer.body, answer.contentType);
 }
 
-Incoming ToIncoming(const httplib::Request& request, std::string body) {
-    using namespace std::chrono;
-    const size_t mark = request.target.find('?');
-    return {request.method, request.target.substr(0, mark),
-            mark == std::string::npos ? "" : request.target.substr(mark + 1), std::move(body),
-            duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()};
+/// The server's address as the client wrote it, or else as the server was told to listen.
+std::string OriginOf(const httplib::Request& request, const std::string& listening) {
+    const std::string host = request.get_header_value("Host");
+    const auto url = host.empty() ? std::nullopt : Platform::Url::Parse("https://" + host + "/");
+    return url ? url->Origin() : listening;
 }
 
-void AddHandlers(httplib::Server& server, Backend& backend, ConnectionDeadlines& deadlines) {
+void AddHandlers(httplib::Server& server, Backend& backend, ConnectionDeadlines& deadlines, std::string listening) {
+    const auto ToIncoming = [listening = std::move(listening)](const httplib::Request& request, std::string body) {
+        using namespace std::chrono;
+        const size_t mark = request.target.find('?');
+        return Incoming{request.method,
+                        request.target.substr(0, mark),
+                        mark == std::string::npos ? "" : request.target.substr(mark + 1),
+                        std::move(body),
+                        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count(),
+                        OriginOf(request, listening)};
+    };
+
     // Called when a request's head has been read.
     server.set_pre_routing_handler([&deadlines](const httplib::Request&, httplib::Response&) {
         deadlines.Set(t_socket, BODY_TIME);
         return httplib::Server::HandlerResponse::Unhandled;
     });
 
-    server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+    server.Get(".*", [&, ToIncoming](const httplib::Request& request, httplib::Response& response) {
         deadlines.Clear(t_socket);
         Fill(response, backend.Handle(ToIncoming(request, "")));
     });
 
     // The body is read here because the library's own limit does not hold for chunked or compressed ones.
-    const auto withBody = [&](const httplib::Request& request, httplib::Response& response,
-                              const httplib::ContentReader& read) {
+    const auto withBody = [&, ToIncoming](const httplib::Request& request, httplib::Response& response,
+                                          const httplib::ContentReader& read) {
         std::string body;
         const bool whole = !request.is_multipart_form_data() && read([&body](const char* bytes, size_t count) {
             return body.append(bytes, count).size() <= Backend::MAX_REQUEST_BYTES;
@@ -135,8 +146,8 @@ void AddHandlers(httplib::Server& server, Backend& backend, ConnectionDeadlines&
         // The library ends the connection after a body that was not read to its end.
         if (whole || body.size() > Backend::MAX_REQUEST_BYTES) {
             Fill(response, backend.Handle(ToIncoming(request, std::move(body))));
-        } else if (response.status < static_cast<int>(Status::BadRequest)) {
-            response.status = static_cast<int>(Status::BadRequest);
+        } else if (response.status < Code(StatusCode::BAD_REQUEST)) {
+            response.status = Code(StatusCode::BAD_REQUEST);
         }
     };
     server.Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
@@ -156,6 +167,12 @@ void ReuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
 }
 
+/// The library queues only 5 connections that wait to be accepted. In a burst, those beyond would be taken only when
+/// they try again a second or more later.
+void QueueManyConnections(socket_t socket) {
+    listen(socket, SOMAXCONN);
+}
+
 }  // namespace
 
 HttpsServer::HttpsServer(Backend& backend, const Settings& settings)
@@ -167,16 +184,22 @@ HttpsServer::HttpsServer(Backend& backend, const Settings& settings)
     }
     TlsWatch::Install(*m_server->ssl_context(), *m_deadlines);
     m_server->new_task_queue = [] { return new ConnectionThreads; };
+    socket_t listening = INVALID_SOCKET;
     m_server->set_tcp_nodelay(true)
-        .set_socket_options(ReuseAddressOnly)
+        .set_socket_options([&listening](socket_t socket) {
+            ReuseAddressOnly(socket);
+            listening = socket;
+        })
         .set_keep_alive_timeout(IDLE_CONNECTION_SECONDS)
         .set_payload_max_length(Backend::MAX_REQUEST_BYTES);
-    AddHandlers(*m_server, backend, *m_deadlines);
 
     m_port = settings.port == 0 ? m_server->bind_to_any_port(settings.host) : settings.port;
     if (m_port < 0 || (settings.port != 0 && !m_server->bind_to_port(settings.host, m_port))) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings.host, settings.port));
     }
+    QueueManyConnections(listening);
+    m_server->set_socket_options(ReuseAddressOnly);
+    AddHandlers(*m_server, backend, *m_deadlines, fmt::format("https://{}:{}", settings.host, m_port));
     m_listener = std::jthread([this] {
         m_server->listen_after_bind();
         m_ended = true;

@@ -11,6 +11,8 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/ProtectedStorage.h"
 
+using namespace Trackmire;
+
 namespace Testing {
 
 using namespace TQServer::Server;

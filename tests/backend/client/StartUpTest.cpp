@@ -276,9 +276,9 @@ TEST_F(StartUpTest, GroupsAreDrawnOnceAndTheirLettersGoWithTheCreation) {
     EXPECT_EQ(Vodevudu::Server()->GetClientABGroupIDFromTestID("off"), std::nullopt);
 }
 
-TEST_F(StartUpTest, ARefusedPlayerIsReplacedOnceInARun) {
+TEST_F(StartUpTest, ARefusedPlayerIsReplacedOnlyIfTheBackendHadAcceptedIt) {
     Start();
-    ASSERT_TRUE(RunUntil([this] { return m_created == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return m_settingsReceived; }));
     Quit();
     // From now on the backend creates players and then refuses them.
     int creations = 0;
@@ -288,11 +288,13 @@ TEST_F(StartUpTest, ARefusedPlayerIsReplacedOnceInARun) {
         return true;
     };
 
-    Start();
-    RunFor(10s);
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        RunFor(10s);
+    }
     EXPECT_EQ(creations, 1);
-    EXPECT_EQ(m_created, 1);
     EXPECT_FALSE(SigningKey().empty());
+    EXPECT_THAT(m_log.Text(), HasSubstr("The backend refuses the player that it created for this install"));
     // Only the creation and the event uploads need no signature.
     const auto needsNoSignature = [](const HttpRequest& request) {
         return request.url.ends_with("/users") || request.url.find(".invalid:743/?") != std::string::npos;

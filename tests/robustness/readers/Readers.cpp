@@ -17,6 +17,8 @@
 #include "robustness/readers/SigningClient.h"
 #include "support/Folders.h"
 
+using namespace Trackmire;
+
 namespace Testing {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "core/facade/Tarvok.h"
 #include "game/screens/ads/PopupClearInterstitial.h"
 
+namespace Trackmire {
+
 using Engine::Bind;
 
 REGISTER_COMPONENT(InterstitialManager);
@@ -26,3 +28,5 @@ void InterstitialManager::ShowPopUp() {
     m_initPopup = TQCore::UI::PopUpBase::ShowPopup<PopupClearInterstitial>(
         PopupClearInterstitial::TEMPLATE_PATH, Bind(this, &InterstitialManager::ShowInterstitialAdFinished));
 }
+
+}  // namespace Trackmire

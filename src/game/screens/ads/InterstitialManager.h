@@ -4,6 +4,8 @@
 
 #include "core/scene/MonoSingleton.h"
 
+namespace Trackmire {
+
 class PopupClearInterstitial;
 
 /// The game's one way to an interstitial. Whether an ad really shows is for the ad layer to decide.
@@ -25,3 +27,5 @@ private:
     Engine::RoutineHandle m_popUpRoutine;
     Engine::Handle<PopupClearInterstitial> m_initPopup;
 };
+
+}  // namespace Trackmire

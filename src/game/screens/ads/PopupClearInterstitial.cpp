@@ -1,5 +1,7 @@
 #include "game/screens/ads/PopupClearInterstitial.h"
 
+namespace Trackmire {
+
 namespace {
 
 struct Open : Engine::AppState<Open> {
@@ -26,3 +28,5 @@ void PopupClearInterstitial::OnClosePressed() {
     Open::Get().popUp = nullptr;
     Close();
 }
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "core/ui/PopUpBase.h"
 
+namespace Trackmire {
+
 /// Stands behind an interstitial, so that the player can go on should the ad never report its end.
 class PopupClearInterstitial final : public TQCore::UI::PopUpBase {
 public:
@@ -16,3 +18,5 @@ public:
 private:
     void OnCreated() override;
 };
+
+}  // namespace Trackmire

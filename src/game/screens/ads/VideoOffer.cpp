@@ -6,6 +6,8 @@
 #include "platform/device/Device.h"
 #include "services/localisation/LocalisationKeys.h"
 
+namespace Trackmire {
+
 bool CheckVideoAvailable(const std::string& location) {
     const bool reachable = Engine::State<Platform::Device>().IsNetworkReachable();
     const bool hasVideo = TQCore::Vodevudu::Ads()->CanShowRewardAd(location);
@@ -16,3 +18,5 @@ bool CheckVideoAvailable(const std::string& location) {
     }
     return reachable && hasVideo;
 }
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Text.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(CountDownValue);
 
 void CountDownValue::Describe(Engine::Fields<CountDownValue>& fields) {
@@ -40,3 +42,5 @@ void CountDownValue::Update() {
     SetStringAmount(m_decreaseValueTarget);
     if (const Engine::Action finished = m_finishedCallback) finished();
 }
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@ namespace Engine {
 class Text;
 }
 
+namespace Trackmire {
+
 /// A number that runs down at a steady rate of game time.
 class CountDownValue final : public Engine::Component {
 public:
@@ -30,3 +32,5 @@ private:
     bool m_decrease = false;
     Engine::Action m_finishedCallback;
 };
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "game/stage/GameplayEvents.h"
 
+namespace Trackmire {
+
 namespace {
 
 constexpr float FORCE = 500;
@@ -63,3 +65,5 @@ void GunManNewUnlock::DropGun() const {
     m_gun->AddComponent<Engine::RigidBody>();
     m_gun->AddComponent<Engine::BoxCollider>();
 }
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@ namespace Engine {
 class RigidBody;
 }
 
+namespace Trackmire {
+
 /// The showcase's gunman, who is shot when `GameplayEvents::ShowNewCosmetic` is raised.
 class GunManNewUnlock final : public Engine::Component {
 public:
@@ -28,3 +30,5 @@ private:
     Engine::Handle<Engine::SceneObject> m_gun;
     Engine::Template m_vfx;
 };
+
+}  // namespace Trackmire

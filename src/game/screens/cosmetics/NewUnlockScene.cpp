@@ -3,6 +3,8 @@
 #include "game/screens/cosmetics/GunManNewUnlock.h"
 #include "game/screens/cosmetics/ProjectCosmeticScriptable.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(NewUnlockScene);
 
 void NewUnlockScene::Describe(Engine::Fields<NewUnlockScene>& fields) {
@@ -12,3 +14,5 @@ void NewUnlockScene::Describe(Engine::Fields<NewUnlockScene>& fields) {
 void NewUnlockScene::Config(const ProjectCosmeticScriptable& cosmeticScriptable) const {
     m_gunManNewUnlock->Config(cosmeticScriptable.vfx);
 }
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+namespace Trackmire {
+
 class GunManNewUnlock;
 struct ProjectCosmeticScriptable;
 
@@ -17,3 +19,5 @@ public:
 private:
     Engine::Handle<GunManNewUnlock> m_gunManNewUnlock;
 };
+
+}  // namespace Trackmire

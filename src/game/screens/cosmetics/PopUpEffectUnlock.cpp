@@ -17,6 +17,8 @@
 #include "gameplay_kit/currency/SimpleBank.h"
 #include "settings/Settings.h"
 
+namespace Trackmire {
+
 using TQCore::UI::PauseTimeScale;
 
 REGISTER_COMPONENT(PopUpEffectUnlock);
@@ -149,3 +151,5 @@ void PopUpEffectUnlock::OnDestroyed() {
     PopUpBase::OnDestroyed();
     if (m_newUnlockScene) m_newUnlockScene->Destroy();
 }
+
+}  // namespace Trackmire

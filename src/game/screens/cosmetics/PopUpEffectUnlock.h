@@ -3,13 +3,15 @@
 #include "core/ui/PopUpBase.h"
 #include "game/screens/cosmetics/ProjectCosmetics.h"
 
-class CountDownValue;
-
 namespace Engine {
 class Image;
 class RawImage;
 class Text;
 }  // namespace Engine
+
+namespace Trackmire {
+
+class CountDownValue;
 
 /// Presents a new hit effect on its showcase. Either the effect is owned already and its price is charged here, or it
 /// is offered for a video. The template's clips drive the sequence through the `AnimEvent` operations.
@@ -62,3 +64,5 @@ private:
     bool m_bought = false;
     bool m_charged = false;
 };
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Sprite.h"
 
+namespace Trackmire {
+
 void ProjectCosmeticScriptable::Describe(Engine::Fields<ProjectCosmeticScriptable>& fields) {
     fields.Field("clientID", &ProjectCosmeticScriptable::clientID)
         .Field("vfx", &ProjectCosmeticScriptable::vfx)
@@ -9,3 +11,5 @@ void ProjectCosmeticScriptable::Describe(Engine::Fields<ProjectCosmeticScriptabl
         .Field("localisationName", &ProjectCosmeticScriptable::localisationName)
         .Field("buttonColour", &ProjectCosmeticScriptable::buttonColour);
 }
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@ namespace Engine {
 class Sprite;
 }
 
+namespace Trackmire {
+
 /// One hit effect, as an asset.
 struct ProjectCosmeticScriptable {
     using Ptr = std::shared_ptr<const ProjectCosmeticScriptable>;
@@ -20,3 +22,5 @@ struct ProjectCosmeticScriptable {
     /// Tints the picture on the swap button.
     Engine::Color buttonColour;
 };
+
+}  // namespace Trackmire

@@ -7,6 +7,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/game/GemSettings.h"
 
+namespace Trackmire {
+
 namespace {
 
 ProjectCosmetics::Asset Find(const std::vector<ProjectCosmetics::Asset>& assets, const std::string& clientID) {
@@ -125,3 +127,5 @@ NewUnlockScene& ProjectCosmetics::SpawnNewUnlock() const {
     return *Engine::Handle(
         m_newUnlock.Instantiate(NewUnlockScene::SPAWN_POS, Engine::NO_ROTATION).GetComponent<NewUnlockScene>());
 }
+
+}  // namespace Trackmire

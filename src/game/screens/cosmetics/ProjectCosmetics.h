@@ -5,6 +5,8 @@
 #include "game/screens/cosmetics/UnlockManager.h"
 #include "settings/blocks/game/MervaneCosmeticSettings.h"
 
+namespace Trackmire {
+
 class NewUnlockScene;
 
 /// The catalogue of hit effects, in the order that the settings had at the start, and the check that offers the next
@@ -57,3 +59,5 @@ private:
     Engine::Template m_newUnlock;
     UnlockManager m_cosmeticManager;
 };
+
+}  // namespace Trackmire

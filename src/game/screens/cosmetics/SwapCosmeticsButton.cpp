@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/screens/cosmetics/ProjectCosmetics.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(SwapCosmeticsButton);
 
 void SwapCosmeticsButton::Describe(Engine::Fields<SwapCosmeticsButton>& fields) {
@@ -41,3 +43,5 @@ void SwapCosmeticsButton::OnPress() {
     ProjectCosmetics::Instance().CycleBackwardThroughCosmetics();
     Config();
 }
+
+}  // namespace Trackmire

@@ -7,6 +7,8 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace Trackmire {
+
 /// Shows the equipped hit effect, and steps through the owned ones. It is hidden until there are two.
 class SwapCosmeticsButton final : public Engine::Component {
 public:
@@ -23,3 +25,5 @@ private:
     Engine::Handle<Engine::Text> m_unlockNumber;
     Engine::Handle<Engine::Image> m_displayImage;
 };
+
+}  // namespace Trackmire

@@ -7,6 +7,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/game/MervaneCosmeticSettings.h"
 
+namespace Trackmire {
+
 namespace {
 
 struct UnlockEvents : Engine::AppState<UnlockEvents> {
@@ -90,3 +92,5 @@ bool UnlockManager::HasUnlockedItem(const std::string& clientID) const {
 bool UnlockManager::HasSkippedItem(const std::string& clientID) const {
     return IsListed(m_skippedItems, clientID);
 }
+
+}  // namespace Trackmire

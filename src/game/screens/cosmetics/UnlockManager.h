@@ -5,6 +5,8 @@
 
 #include "engine/scene/lifetime/Event.h"
 
+namespace Trackmire {
+
 /// Which hit effects the player owns, has turned down and has equipped, kept in the saved values.
 class UnlockManager {
 public:
@@ -42,3 +44,5 @@ private:
     std::vector<std::string> m_skippedItems;
     std::string m_currentCosmeticItem;
 };
+
+}  // namespace Trackmire

@@ -7,6 +7,8 @@
 #include "game/stage/GameplayEvents.h"
 #include "gameplay_kit/currency/SimpleBank.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(GemManager);
 
 int GemManager::gems() const {
@@ -28,3 +30,5 @@ void GemManager::ChangeBalance(int64_t change) {
     Tarvok::Save();
     GameplayEvents::SendGemValueChangedEvent();
 }
+
+}  // namespace Trackmire

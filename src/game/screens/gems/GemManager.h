@@ -2,6 +2,8 @@
 
 #include "core/scene/MonoSingleton.h"
 
+namespace Trackmire {
+
 /// The player's gems. Every change is saved at once, announced, and mirrored into the kit's bank.
 class GemManager final : public TQCore::Utils::MonoSingleton<GemManager> {
 public:
@@ -13,3 +15,5 @@ public:
 private:
     void ChangeBalance(int64_t change);
 };
+
+}  // namespace Trackmire

@@ -7,6 +7,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/game/GemSettings.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(GemUI);
 
 void GemUI::Describe(Engine::Fields<GemUI>& fields) {
@@ -42,3 +44,5 @@ void GemUI::Update() {
 void GemUI::SetText(float value) {
     m_text->SetText(Platform::FormatNumber(Engine::RoundToInt(value), "#,##0"));
 }
+
+}  // namespace Trackmire

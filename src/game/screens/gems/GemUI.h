@@ -6,6 +6,8 @@ namespace Engine {
 class Text;
 }
 
+namespace Trackmire {
+
 /// The gem counter. It rolls up to a gain, shows a loss at once, and hides itself when gems are off.
 class GemUI final : public Engine::Component {
 public:
@@ -26,3 +28,5 @@ private:
     int m_increaseValueTarget = 0;
     bool m_increase = false;
 };
+
+}  // namespace Trackmire

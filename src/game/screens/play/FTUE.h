@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+namespace Trackmire {
+
 /// A tutorial panel, whose continue button stays hidden until its animation has shown the lesson.
 class FTUE final : public Engine::Component {
 public:
@@ -14,3 +16,5 @@ private:
 
     Engine::Handle<Engine::SceneObject> m_continueButton;
 };
+
+}  // namespace Trackmire

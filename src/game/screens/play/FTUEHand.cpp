@@ -3,6 +3,8 @@
 #include "game/stage/GameplayEvents.h"
 #include "gameplay_kit/components/TouchArea.h"
 
+namespace Trackmire {
+
 using TQGameplay::TouchArea;
 
 REGISTER_COMPONENT(FTUEHand);
@@ -12,3 +14,5 @@ void FTUEHand::OnCreated() {
     GameplayEvents::Get().ShowFTUEHand.Add(this, &FTUEHand::ShowFTUEHand);
     ShowFTUEHand(false);
 }
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@
 #include "game/stage/GameplayEvents.h"
 #include "services/localisation/LocalisationKeys.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(FTUEinteractive);
 
 void FTUEinteractive::Describe(Engine::Fields<FTUEinteractive>& fields) {
@@ -37,3 +39,5 @@ void FTUEinteractive::ShowHint(const char* textKey, const char* handState) {
     m_animator->PlayAnimation(handState);
     m_textAnimator->PlayAnimation(ANIM_IN);
 }
+
+}  // namespace Trackmire

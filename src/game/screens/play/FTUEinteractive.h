@@ -9,6 +9,8 @@ namespace TQCore::UI {
 class UIAnimator;
 }
 
+namespace Trackmire {
+
 /// The first stage's hint: to drag until the aim line hits something, and then to shoot. Once it has been disabled, as
 /// a win does, it reacts no more.
 class FTUEinteractive final : public Engine::Component {
@@ -34,3 +36,5 @@ private:
     Engine::Handle<TQCore::UI::UIAnimator> m_animator;
     Engine::Handle<TQCore::UI::UIAnimator> m_textAnimator;
 };
+
+}  // namespace Trackmire

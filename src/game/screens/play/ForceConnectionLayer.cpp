@@ -4,6 +4,8 @@
 #include "game/stage/GameplayEvents.h"
 #include "gameplay_kit/components/TouchArea.h"
 
+namespace Trackmire {
+
 using TQGameplay::TouchArea;
 
 REGISTER_COMPONENT(ForceConnectionLayer);
@@ -18,3 +20,5 @@ void ForceConnectionLayer::OnPointerDown(const Engine::PointerEvent&) {
     Object().SetActive(false);
     TouchArea::SendInputEvent(TouchArea::PressType::DOWN);
 }
+
+}  // namespace Trackmire

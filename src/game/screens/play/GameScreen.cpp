@@ -18,6 +18,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/game/GameplaySettings.h"
 
+namespace Trackmire {
+
 using Engine::Bind;
 using TQGameplay::TouchArea;
 
@@ -231,3 +233,5 @@ void GameScreen::FadeOut() {
 void GameScreen::OnSettingsPressed() {
     if (!m_levelCompleted) TQCore::UI::PopUpBase::ShowPopup<PopUpSettings>(PopUpSettings::TEMPLATE_PATH);
 }
+
+}  // namespace Trackmire

@@ -2,8 +2,6 @@
 
 #include "game/screens/stack/ScreenManager.h"
 
-class LevelComplete;
-class StageComplete;
 namespace Engine {
 class Animator;
 class Button;
@@ -12,6 +10,11 @@ class Text;
 namespace TQAds::Ads {
 enum class VideoResult;
 }
+
+namespace Trackmire {
+
+class LevelComplete;
+class StageComplete;
 
 /// The screen over the stages: tutorial, tips, retry, the skip offer, and the way from a win to the next stage.
 /// It lasts until a loss or the end of the world.
@@ -72,8 +75,8 @@ private:
     Engine::Handle<Engine::Text> m_levelNumber;
     Engine::Handle<Engine::SceneObject> m_skipLevelButton;
     Engine::Handle<Engine::SceneObject> m_bossLevelIntro;
-    Engine::Handle<::StageComplete> m_stageComplete;
-    Engine::Handle<::LevelComplete> m_levelComplete;
+    Engine::Handle<Trackmire::StageComplete> m_stageComplete;
+    Engine::Handle<Trackmire::LevelComplete> m_levelComplete;
     Engine::Handle<Engine::Button> m_retryButton;
     Engine::Handle<Engine::Text> m_tip;
 
@@ -90,3 +93,5 @@ private:
     bool m_levelCompleted = false;
     bool m_retryPending = false;
 };
+
+}  // namespace Trackmire

@@ -10,6 +10,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/game/GameplaySettings.h"
 
+namespace Trackmire {
+
 using TQAds::Ads::VideoResult;
 
 void GameScreen::SkipCheck() {
@@ -53,3 +55,5 @@ void GameScreen::HandleAfterSkipReward(VideoResult result, int requestedOnStage)
     HideSkipButton();
     GameplayEvents::SendShowFTUEHand(false);
 }
+
+}  // namespace Trackmire

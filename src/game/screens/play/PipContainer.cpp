@@ -7,6 +7,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/game/GameplaySettings.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(PipContainer);
 
 void PipContainer::Describe(Engine::Fields<PipContainer>& fields) {
@@ -43,3 +45,5 @@ void PipContainer::Paint(size_t index, bool won) {
     const char* empty = IsBoss(index) ? ANIM_BOSSEMPTY : ANIM_EMPY;
     m_pips[index]->PlayAnimation(won ? full : empty);
 }
+
+}  // namespace Trackmire

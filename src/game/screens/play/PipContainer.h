@@ -8,6 +8,8 @@ namespace TQCore::UI {
 class UIAnimator;
 }
 
+namespace Trackmire {
+
 /// One pip for each stage of the world, the last for the boss, filled as the stages are won.
 class PipContainer final : public Engine::Component {
 public:
@@ -33,3 +35,5 @@ private:
     /// The first stage that does not show as won.
     size_t m_pipIndex = 0;
 };
+
+}  // namespace Trackmire

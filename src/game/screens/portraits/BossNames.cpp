@@ -5,6 +5,8 @@
 
 #include "engine/scene/loop/Random.h"
 
+namespace Trackmire {
+
 namespace {
 
 constexpr std::array NAMES{"King",   "Dusty",  "Baron",  "Salty",  "Grumpy", "Slick", "Mad",
@@ -22,3 +24,5 @@ std::string BossNames::GetNameForWorld(int world) {
     const size_t index = static_cast<size_t>(world) % NAMES.size();
     return fmt::format("{} {}", NAMES[index], SURNAMES[index]);
 }
+
+}  // namespace Trackmire

@@ -7,6 +7,8 @@
 #include "game/screens/portraits/BossNames.h"
 #include "game/screens/portraits/PhotoBooth.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(MugShot);
 
 void MugShot::Describe(Engine::Fields<MugShot>& fields) {
@@ -18,3 +20,5 @@ void MugShot::TakePhoto(int world) {
     m_text->SetText(BossNames::GetNameForWorld(world));
     m_textLevel->SetText(Tarvok::GetLocalisedText("Generic.Level", world + 1));
 }
+
+}  // namespace Trackmire

@@ -7,6 +7,8 @@ class RawImage;
 class Text;
 }  // namespace Engine
 
+namespace Trackmire {
+
 /// The portrait of a world's boss, with his name and the world's number. The scene must have a `PhotoBooth`.
 class MugShot final : public Engine::Component {
 public:
@@ -20,3 +22,5 @@ private:
     Engine::Handle<Engine::Text> m_text;
     Engine::Handle<Engine::Text> m_textLevel;
 };
+
+}  // namespace Trackmire

@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "game/screens/portraits/PhotoModel.h"
 
+namespace Trackmire {
+
 namespace {
 
 struct CurrentBooth : Engine::AppState<CurrentBooth> {
@@ -58,3 +60,5 @@ PhotoBooth::Photo PhotoBooth::Photograph(int world) {
     model.Object().DestroyImmediately();
     return texture;
 }
+
+}  // namespace Trackmire

@@ -7,6 +7,8 @@ class Camera;
 class RenderTexture;
 }  // namespace Engine
 
+namespace Trackmire {
+
 /// A hidden set that photographs the bosses, one a frame. Its textures are used in turn, so there must be as many as
 /// there are portraits on show. In a scene it comes before whatever opens a screen.
 class PhotoBooth final : public Engine::Component {
@@ -34,3 +36,5 @@ private:
     size_t m_texturePool = 0;
     int m_activePhotos = 0;
 };
+
+}  // namespace Trackmire

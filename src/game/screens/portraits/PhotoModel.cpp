@@ -4,6 +4,8 @@
 #include "game/stage/look/ProjectPaletteManager.h"
 #include "game/stage/look/ShowOnlyChild.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(PhotoModel);
 
 void PhotoModel::Describe(Engine::Fields<PhotoModel>& fields) {
@@ -17,3 +19,5 @@ void PhotoModel::SetHat(int world) const {
         body->SetMaterial(ProjectPaletteManager::Instance().GetBossColour(world));
     }
 }
+
+}  // namespace Trackmire

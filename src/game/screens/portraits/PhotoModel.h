@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+namespace Trackmire {
+
 /// A boss who sits for his portrait.
 class PhotoModel final : public Engine::Component {
 public:
@@ -14,3 +16,5 @@ private:
     Engine::Handle<Engine::SceneObject> m_hats;
     Engine::Handle<Engine::SceneObject> m_faceDeco;
 };
+
+}  // namespace Trackmire

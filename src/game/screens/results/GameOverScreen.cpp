@@ -14,6 +14,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/game/GameplaySettings.h"
 
+namespace Trackmire {
+
 using Engine::Bind;
 using TQAds::Ads::VideoResult;
 
@@ -95,3 +97,5 @@ void GameOverScreen::PlayAgain(bool wholeWorld) {
     auto& levels = LevelManager::Instance();
     wholeWorld ? levels.ResetCurrentWorld() : levels.ResetCurrentLevel();
 }
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@ namespace TQAds::Ads {
 enum class VideoResult;
 }
 
+namespace Trackmire {
+
 /// Follows a loss: the hit message, perhaps a last chance to replay the stage for a video, and then a new gameplay
 /// screen. Of a watched video, a refusal and the end of the count-down, the first decides.
 class GameOverScreen final : public UI::Screen {
@@ -35,3 +37,5 @@ private:
     bool m_videoPending = false;
     bool m_decided = false;
 };
+
+}  // namespace Trackmire

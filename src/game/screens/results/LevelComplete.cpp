@@ -11,6 +11,8 @@
 #include "settings/blocks/ads/AdSettings.h"
 #include "settings/blocks/game/GemSettings.h"
 
+namespace Trackmire {
+
 using Engine::After;
 using Engine::Bind;
 using Engine::WaitForSeconds;
@@ -91,3 +93,5 @@ void LevelComplete::ClaimReward(int multiplier) {
     ShowAmount(gems);
     StartRoutine(After(WaitForSeconds(WAIT_TIME), [this] { Engine::CallOnce(m_callback); }));
 }
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@ namespace Engine {
 class Image;
 }
 
+namespace Trackmire {
+
 /// The panel after a world's boss. Every few worlds it offers to multiply its gems for a video. It awards once.
 class LevelComplete final : public WinPanel {
 public:
@@ -34,3 +36,5 @@ private:
     bool m_videoOffered = false;
     bool m_rewardClaimed = false;
 };
+
+}  // namespace Trackmire

@@ -7,6 +7,8 @@
 #include "game/screens/stack/GameScreenManager.h"
 #include "game/stage/levels/LevelManager.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(LevelCompleteScreen);
 
 void LevelCompleteScreen::Describe(Engine::Fields<LevelCompleteScreen>& fields) {
@@ -31,3 +33,5 @@ void LevelCompleteScreen::ResetGame() {
     };
     ProjectCosmetics::Instance().TryGetNextUnlock(GemManager::Instance().gems(), Engine::Bind(this, leave));
 }
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "game/screens/stack/ScreenManager.h"
 
+namespace Trackmire {
+
 class MugShot;
 
 /// Shows the beaten boss and the next one, and leads through the unlock check to the start screen.
@@ -19,3 +21,5 @@ private:
     Engine::Handle<MugShot> m_mugShotNext;
     bool m_leaving = false;
 };
+
+}  // namespace Trackmire

@@ -5,6 +5,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/game/GemSettings.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(StageComplete);
 
 void StageComplete::Describe(Engine::Fields<StageComplete>& fields) {
@@ -45,3 +47,5 @@ Engine::Routine StageComplete::FinishAfterAward() {
 void StageComplete::OnContinuePressed() {
     m_animator->PlayAnimation(ANIM_YOUWINOUTRONOGEMS, m_callback);
 }
+
+}  // namespace Trackmire

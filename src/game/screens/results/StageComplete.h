@@ -2,6 +2,8 @@
 
 #include "game/screens/results/WinPanel.h"
 
+namespace Trackmire {
+
 /// The panel after an ordinary stage.
 class StageComplete final : public WinPanel {
 public:
@@ -20,3 +22,5 @@ private:
     void OnFirstFrame() override { ShowClaimButton(WaitsForClaim()); }
     Engine::Routine FinishAfterAward();
 };
+
+}  // namespace Trackmire

@@ -8,6 +8,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/game/GemSettings.h"
 
+namespace Trackmire {
+
 void WinPanel::Describe(Engine::Fields<WinPanel>& fields) {
     fields.Field("animator", &WinPanel::m_animator)
         .Field("gemsWon", &WinPanel::m_gemsWon)
@@ -33,3 +35,5 @@ void WinPanel::Award(int gems) {
     GemManager::Instance().AddGems(gems);
     Tarvok::PlaySFX(TQAudio::Sounds().Gems);
 }
+
+}  // namespace Trackmire

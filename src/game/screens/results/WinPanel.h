@@ -10,6 +10,8 @@ namespace TQCore::UI {
 class UIAnimator;
 }
 
+namespace Trackmire {
+
 /// What the stage-won and the world-won panel share: the gem reward and its claim button.
 class WinPanel : public Engine::Component {
 public:
@@ -37,3 +39,5 @@ protected:
 private:
     Engine::Handle<Engine::Text> m_gemsWon;
 };
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "core/facade/Tarvok.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(PopUpSettings);
 
 void PopUpSettings::ToggleSound() {
@@ -37,3 +39,5 @@ void SettingsButton::OnPress() {
 }
 
 }  // namespace TQUserInterface
+
+}  // namespace Trackmire

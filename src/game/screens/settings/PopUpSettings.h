@@ -2,6 +2,8 @@
 
 #include "game/screens/settings/SettingsPopUpBase.h"
 
+namespace Trackmire {
+
 /// The game's settings, whose sound switch covers music and effects together. Open them with
 /// `PopUpBase::ShowPopup<PopUpSettings>(PopUpSettings::TEMPLATE_PATH)`.
 class PopUpSettings final : public SettingsPopUpBase {
@@ -27,3 +29,5 @@ public:
 };
 
 }  // namespace TQUserInterface
+
+}  // namespace Trackmire

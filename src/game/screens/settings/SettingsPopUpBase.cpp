@@ -10,6 +10,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/tracking/GDPR.h"
 
+namespace Trackmire {
+
 using TQCore::Vodevudu;
 
 void SettingsPopUpBase::Describe(Engine::Fields<SettingsPopUpBase>& fields) {
@@ -82,3 +84,5 @@ std::string SettingsPopUpBase::MyEscapeURL(const std::string& url) {
 void SettingsPopUpBase::OnPrivacyPolicyPressed() {
     Engine::State<Platform::UrlOpener>().Open(Settings::Gdpr()->privacyPolicyLink);
 }
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "core/ui/PopUpBase.h"
 
+namespace Trackmire {
+
 /// What the game's and the framework's settings pop-ups share: the two switches, the mail to support and the privacy
 /// policy. The switches' states live in the audio and haptics services.
 class SettingsPopUpBase : public TQCore::UI::PopUpBase {
@@ -39,3 +41,5 @@ private:
     Engine::Handle<Engine::SceneObject> m_hapticToggleGroup;
     Engine::Handle<TQCore::UI::UIAnimator> m_hapticToggle;
 };
+
+}  // namespace Trackmire

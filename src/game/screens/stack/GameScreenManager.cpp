@@ -1,5 +1,7 @@
 #include "game/screens/stack/GameScreenManager.h"
 
+namespace Trackmire {
+
 namespace {
 
 constexpr std::array ScreenNames{
@@ -28,3 +30,5 @@ UI::Screen& GameScreenManager::ReplaceScreen(ScreenID screen, bool pushBehind) {
 void GameScreenManager::PopScreen() {
     UI::ScreenManager::Instance().PopScreen();
 }
+
+}  // namespace Trackmire

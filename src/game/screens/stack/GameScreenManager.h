@@ -2,6 +2,8 @@
 
 #include "game/screens/stack/ScreenManager.h"
 
+namespace Trackmire {
+
 /// The game's screens by id.
 struct GameScreenManager {
     enum class ScreenID { NONE, START_SCREEN, GAMEPLAY_SCREEN, LEVEL_COMPLETE, GAME_OVER, LEVEL_SELECT };
@@ -13,3 +15,5 @@ struct GameScreenManager {
     static UI::Screen& ReplaceScreen(ScreenID screen, bool pushBehind);
     static void PopScreen();
 };
+
+}  // namespace Trackmire

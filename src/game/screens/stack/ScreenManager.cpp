@@ -3,6 +3,8 @@
 #include "core/ui/UIAnimator.h"
 #include "engine/ui/Canvas.h"
 
+namespace Trackmire {
+
 namespace UI {
 
 REGISTER_COMPONENT_AS(ScreenManager, "UI.ScreenManager");
@@ -24,3 +26,5 @@ void ScreenManager::Describe(Engine::Fields<ScreenManager>& fields) {
 }
 
 }  // namespace TQUserInterface
+
+}  // namespace Trackmire

@@ -7,6 +7,8 @@ namespace TQCore::UI {
 class UIAnimator;
 }
 
+namespace Trackmire {
+
 namespace UI {
 
 /// The stack of the game's screens. Once it has one it is never empty.
@@ -68,3 +70,5 @@ private:
 };
 
 }  // namespace TQUserInterface
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Canvas.h"
 
+namespace Trackmire {
+
 using Engine::Template;
 
 void StackedScreen::Describe(Engine::Fields<StackedScreen>& fields) {
@@ -77,3 +79,5 @@ void ScreenStack::DoScreenSwap(int kept, StackedScreen* newScreen) {
     if (newScreen) m_screenStack.emplace_back(newScreen);
     if (prevScreen) prevScreen->Object().SetActive(false);
 }
+
+}  // namespace Trackmire

@@ -8,6 +8,8 @@ namespace Engine {
 class Canvas;
 }
 
+namespace Trackmire {
+
 /// Base of a full-screen screen. Unless they are overridden, both operations pop the stack that it is on.
 class StackedScreen : public Engine::Component {
 public:
@@ -68,3 +70,5 @@ private:
     Engine::Handle<Engine::Canvas> m_canvas;
     Screens m_screenStack;
 };
+
+}  // namespace Trackmire

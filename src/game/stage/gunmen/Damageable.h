@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+namespace Trackmire {
+
 class IDamageable {
 public:
     /// `hitDir` is the force of the hit.
@@ -23,3 +25,5 @@ private:
     Engine::Handle<IDamageable> m_damageable;
     bool m_canDamage = true;
 };
+
+}  // namespace Trackmire

@@ -10,6 +10,8 @@
 #include "game/stage/gunmen/Gunman.h"
 #include "game/stage/props/Triggerable.h"
 
+namespace Trackmire {
+
 using Engine::SceneObject;
 using Engine::Vec3;
 
@@ -161,3 +163,5 @@ void Gun::DropGun() {
     DrawAimLine({});
     if (m_shotgunCone) m_shotgunCone->SetActive(false);
 }
+
+}  // namespace Trackmire

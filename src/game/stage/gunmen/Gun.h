@@ -8,6 +8,8 @@ class Animator;
 class LineRenderer;
 }  // namespace Engine
 
+namespace Trackmire {
+
 class Gunman;
 
 /// A pistol, which hits what its bouncing aim line shows, or a shotgun, which hits everything in a short fan.
@@ -62,3 +64,5 @@ private:
     bool m_hitting = false;
     bool m_disabled = false;
 };
+
+}  // namespace Trackmire

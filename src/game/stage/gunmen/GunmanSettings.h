@@ -3,6 +3,8 @@
 #include "core/scene/MonoSingleton.h"
 #include "engine/render/Material.h"
 
+namespace Trackmire {
+
 /// The body materials that gunmen wear until the world's palette is applied.
 class GunmanSettings final : public TQCore::Utils::MonoSingleton<GunmanSettings> {
 public:
@@ -18,3 +20,5 @@ public:
 private:
     std::vector<std::shared_ptr<const Engine::Material>> m_gunmanColours;
 };
+
+}  // namespace Trackmire

@@ -9,6 +9,8 @@
 #include "game/stage/gunmen/Gunman.h"
 #include "game/stage/levels/LevelManager.h"
 
+namespace Trackmire {
+
 void StageOutcome::Reopen() {
     m_forceGameOver = m_levelCompleteNotified = m_gameOver = m_bossKilled = false;
 }
@@ -46,3 +48,5 @@ void StageOutcome::CheckForWin() {
     }
     LevelManager::Instance().CompleteLevel();
 }
+
+}  // namespace Trackmire

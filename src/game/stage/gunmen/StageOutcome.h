@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 
+namespace Trackmire {
+
 class Gunman;
 
 /// What the gunmen of the stage share: who is left, and whether it is won or lost.
@@ -32,3 +34,5 @@ private:
     bool m_gameOver = false;
     bool m_bossKilled = false;
 };
+
+}  // namespace Trackmire

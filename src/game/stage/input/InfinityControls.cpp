@@ -4,6 +4,8 @@
 #include "engine/scene/loop/Input.h"
 #include "engine/scene/loop/Screen.h"
 
+namespace Trackmire {
+
 using Engine::Input;
 
 REGISTER_COMPONENT(InfinityControls);
@@ -29,3 +31,5 @@ void InfinityControls::FixedUpdate() {
         Object().SetRotation(Engine::Lerp(Object().Rotation(), Engine::LookRotation(heading), m_rotationLerp));
     }
 }
+
+}  // namespace Trackmire

@@ -9,6 +9,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/game/GameplaySettings.h"
 
+namespace Trackmire {
+
 using Engine::Input;
 using Engine::Screen;
 using Engine::Time;
@@ -110,3 +112,5 @@ void InputController::TryHaptics() {
     Tarvok::TriggerHaptics(m_currentHapticType);
     m_currentHapticType = m_currentHapticType == HapticType::LIGHT ? HapticType::MEDIUM : HapticType::LIGHT;
 }
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "gameplay_kit/components/TouchArea.h"
 
+namespace Trackmire {
+
 /// Turns its gunman with a sideways drag, in snapped steps, and fires with a tap. All controllers follow the same
 /// finger, and a tap fires once however many there are. It acts only in the play state.
 class InputController final : public Engine::Component {
@@ -55,3 +57,5 @@ private:
     TQHaptics::Haptics::HapticType m_currentHapticType = TQHaptics::Haptics::HapticType::LIGHT;
     std::optional<Engine::Quat> m_lastRotation;
 };
+
+}  // namespace Trackmire

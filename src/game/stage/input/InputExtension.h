@@ -3,6 +3,8 @@
 #include "engine/scene/loop/Input.h"
 #include "engine/scene/loop/Screen.h"
 
+namespace Trackmire {
+
 namespace InputExtension {
 
 /// The pointer's position in screen widths, on both axes.
@@ -11,3 +13,5 @@ inline Engine::Vec2 unescaledMousePosition() {
 }
 
 }  // namespace InputExtension
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@
 #include "game/stage/gunmen/Gunman.h"
 #include "gameplay_kit/scenario/ScenarioManager.h"
 
+namespace Trackmire {
+
 using Engine::Time;
 using Engine::Vec3;
 using TQCore::UI::PauseTimeScale;
@@ -76,3 +78,5 @@ Engine::Routine CameraController::ZoomOutFromBoss(Vec3 bossPosition) {
     }
     PauseTimeScale::SetUnlessPaused(1);
 }
+
+}  // namespace Trackmire

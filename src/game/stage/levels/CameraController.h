@@ -6,6 +6,8 @@ namespace Engine {
 class Camera;
 }
 
+namespace Trackmire {
+
 class Gunman;
 
 /// On the camera's rig, which stands at the middle of the stage being played.
@@ -41,3 +43,5 @@ private:
     float m_cameraInitFOV = 0;
     Engine::RoutineHandle m_zoom;
 };
+
+}  // namespace Trackmire

@@ -1,5 +1,7 @@
 #include "game/stage/levels/Chunks.h"
 
+namespace Trackmire {
+
 Chunks::Chunks() {
     RandomSeedFudge = 360;
     ChunksByDifficulty.assign(5, {"Template"});
@@ -11,3 +13,5 @@ Chunks::Chunks() {
                     "QLMR_19",       "QLMR_20",      "QLMR_21", "QLMR_22", "QLMR_23",          "QLMR_24", "QLMR_25",
                     "QLMR_26",       "QLMR_27",      "QLMR_28", "QLMR_29", "QLMR_30",          "QLMR_31"};
 }
+
+}  // namespace Trackmire

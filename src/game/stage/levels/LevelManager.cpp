@@ -15,6 +15,8 @@
 #include "platform/diagnostics/Log.h"
 #include "platform/storage/Preferences.h"
 
+namespace Trackmire {
+
 using Engine::Bind;
 using ProjectAnalyticsHandler::Reason;
 using TQGameplay::GameProgressManager;
@@ -186,3 +188,5 @@ void LevelManager::WipeOutAllEnemies() const {
         if (enemy) enemy->ReceiveRandomBullet();
     }
 }
+
+}  // namespace Trackmire

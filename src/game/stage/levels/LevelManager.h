@@ -4,6 +4,8 @@
 #include "game/stage/levels/ProjectAnalyticsHandler.h"
 #include "game/stage/levels/WorldsData.h"
 
+namespace Trackmire {
+
 class CameraController;
 class Gunman;
 
@@ -84,3 +86,5 @@ private:
     std::vector<Engine::Handle<Gunman>> m_levelGunmen;
     std::vector<Engine::Handle<Gunman>> m_levelPlayers;
 };
+
+}  // namespace Trackmire

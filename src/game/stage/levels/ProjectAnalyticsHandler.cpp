@@ -6,6 +6,8 @@
 #include "game/stage/levels/LevelManager.h"
 #include "platform/data/Encoding.h"
 
+namespace Trackmire {
+
 namespace ProjectAnalyticsHandler {
 
 using TQAnalytics::Analytics::GameOverStatsSchema;
@@ -36,3 +38,5 @@ void SendCloseEvent() {
 }
 
 }  // namespace ProjectAnalyticsHandler
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "core/analytics/events/StageSchemas.h"
 
+namespace Trackmire {
+
 /// Keeps one analytics record for each attempt at a stage.
 namespace ProjectAnalyticsHandler {
 
@@ -13,3 +15,5 @@ void SendGameOverSchema(Reason reason);
 void SendCloseEvent();
 
 }  // namespace ProjectAnalyticsHandler
+
+}  // namespace Trackmire

@@ -12,6 +12,8 @@
 #include "settings/Settings.h"
 #include "settings/blocks/game/GameplaySettings.h"
 
+namespace Trackmire {
+
 namespace {
 
 /// Stops where the order and the hits disagree.
@@ -57,3 +59,5 @@ void WorldsData::GetLevelsSuccess(const TQServer::Server::Response& objHandler) 
     m_worlds = std::move(worlds);
     Updated.Raise();
 }
+
+}  // namespace Trackmire

@@ -6,6 +6,8 @@
 #include "backend/requests/levels/LevelServer.h"
 #include "engine/scene/lifetime/Event.h"
 
+namespace Trackmire {
+
 /// The backend's level catalogue, cut into worlds that each end with a boss level. A level whose scene is not shipped
 /// is left out, and an answer without any world changes nothing.
 class WorldsData final : public Engine::Tracked, public GameRequests::LevelServer::IDelegate {
@@ -31,3 +33,5 @@ public:
 private:
     std::vector<World> m_worlds;
 };
+
+}  // namespace Trackmire

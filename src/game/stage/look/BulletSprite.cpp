@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(BulletSprite);
 
 void BulletSprite::Describe(Engine::Fields<BulletSprite>& fields) {
@@ -14,3 +16,5 @@ void BulletSprite::Describe(Engine::Fields<BulletSprite>& fields) {
 void BulletSprite::OnCreated() {
     Engine::Handle(Object().GetComponent<Engine::Image>())->SetSprite(m_fullBulletSprite);
 }
+
+}  // namespace Trackmire

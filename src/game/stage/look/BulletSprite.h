@@ -6,6 +6,8 @@ namespace Engine {
 class Sprite;
 }
 
+namespace Trackmire {
+
 /// An ammunition icon on an image. Shots are unlimited, so it only ever shows the full bullet.
 class BulletSprite final : public Engine::Component {
 public:
@@ -18,3 +20,5 @@ private:
     std::shared_ptr<const Engine::Sprite> m_emptyBulletSprite;
     std::shared_ptr<const Engine::Sprite> m_infiniteBulletSprite;
 };
+
+}  // namespace Trackmire

@@ -1,5 +1,7 @@
 #include "game/stage/look/ProjectPaletteManager.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(ProjectPaletteManager);
 
 void ProjectPalette::Describe(Engine::Fields<ProjectPalette>& fields) {
@@ -23,3 +25,5 @@ const ProjectPalette& ProjectPaletteManager::GetPalette(int index) const {
 void ProjectPaletteManager::SetPalettes(const std::vector<std::shared_ptr<const ProjectPalette>>& palettes) {
     m_palettes.assign(palettes.begin(), palettes.end());
 }
+
+}  // namespace Trackmire

@@ -3,6 +3,8 @@
 #include "engine/render/Material.h"
 #include "gameplay_kit/palettes/SimplePaletteManager.h"
 
+namespace Trackmire {
+
 /// The colours of one world. The materials are for gunmen and their aim lines.
 struct ProjectPalette : TQGameplay::SimplePaletteScriptable {
     using MaterialPtr = std::shared_ptr<const Engine::Material>;
@@ -36,3 +38,5 @@ public:
 private:
     void SetPalettes(const std::vector<std::shared_ptr<const ProjectPalette>>& palettes);
 };
+
+}  // namespace Trackmire

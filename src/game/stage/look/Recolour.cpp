@@ -9,6 +9,8 @@
 #include "game/stage/look/ProjectPaletteManager.h"
 #include "gameplay_kit/progress/GameProgressManager.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(Recolour);
 
 void Recolour::Describe(Engine::Fields<Recolour>& fields) {
@@ -54,3 +56,5 @@ void Recolour::RecolourVignette(const ProjectPalette& palette) const {
     image->SetColor({shade.r, shade.g, shade.b, 0});
     image->SetEndColor(shade);
 }
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+namespace Trackmire {
+
 struct ProjectPalette;
 
 /// Gives a gunman, a floor or the vignette the colour of the current world, once, on its first frame.
@@ -24,3 +26,5 @@ private:
     /// How far a floor's colour is blended towards white, which sets the court off from the ground.
     float m_paleness = 0;
 };
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(RotateTowardsCamera);
 
 void RotateTowardsCamera::OnFirstFrame() {
@@ -11,3 +13,5 @@ void RotateTowardsCamera::OnFirstFrame() {
 void RotateTowardsCamera::Update() {
     if (Engine::Camera::Main()) Object().SetForward({0, -1, 1});
 }
+
+}  // namespace Trackmire

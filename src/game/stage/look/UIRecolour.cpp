@@ -6,6 +6,8 @@
 #include "game/stage/look/ProjectPaletteManager.h"
 #include "gameplay_kit/progress/GameProgressManager.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(UIRecolour);
 
 void UIRecolour::Describe(Engine::Fields<UIRecolour>& fields) {
@@ -21,3 +23,5 @@ void UIRecolour::OnFirstFrame() {
         particles->SetStartColor(palette.particleColour);
     }
 }
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+namespace Trackmire {
+
 /// Gives the image, text and particles on its object the colours of a world, once, on its first frame.
 class UIRecolour final : public Engine::Component {
 public:
@@ -13,3 +15,5 @@ private:
     /// Added to the current world's index.
     int m_levelCorrection = 0;
 };
+
+}  // namespace Trackmire

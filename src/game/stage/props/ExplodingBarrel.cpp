@@ -6,6 +6,8 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "game/stage/props/ExplosionRadius.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(ExplodingBarrel);
 
 void ExplodingBarrel::Describe(Engine::Fields<ExplodingBarrel>& fields) {
@@ -28,3 +30,5 @@ void ExplodingBarrel::ShotTrigger() {
     Engine::Handle(Object().GetComponent<Engine::CapsuleCollider>())->SetEnabled(false);
     Object().Destroy(m_explosionParticle->Duration());
 }
+
+}  // namespace Trackmire

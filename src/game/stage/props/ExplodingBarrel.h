@@ -6,6 +6,8 @@ namespace Engine {
 class ParticleSystem;
 }
 
+namespace Trackmire {
+
 class ExplosionRadius;
 
 /// Blows up, once, when it is shot or caught in a neighbour's blast.
@@ -22,3 +24,5 @@ private:
     Engine::Handle<ExplosionRadius> m_explosionRadius;
     bool m_triggered = false;
 };
+
+}  // namespace Trackmire

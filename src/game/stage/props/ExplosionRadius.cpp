@@ -3,6 +3,8 @@
 #include "game/stage/gunmen/Gunman.h"
 #include "game/stage/props/ExplodingBarrel.h"
 
+namespace Trackmire {
+
 namespace {
 
 constexpr float EXPLOSION_MULTIPLIER = 3000;
@@ -33,3 +35,5 @@ void ExplosionRadius::ExplodeBarrel() const {
         if (triggerable) triggerable->Trigger();
     }
 }
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "engine/physics/Physics.h"
 
+namespace Trackmire {
+
 class ExplodingBarrel;
 class Gunman;
 
@@ -15,3 +17,5 @@ private:
     std::vector<Engine::Handle<Gunman>> m_affectedGunmen;
     std::vector<Engine::Handle<ExplodingBarrel>> m_nearbyBarrels;
 };
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "game/stage/gunmen/Gunman.h"
 
+namespace Trackmire {
+
 namespace {
 
 constexpr float DAMAGE_FORCE = 100;
@@ -17,3 +19,5 @@ void Log::OnContactBegin(const Engine::Contact& contact) {
     const Engine::Vec3 away = gunman->Object().Position() - Object().Position();
     Engine::Handle(gunman->Object().GetComponent<Damageable>())->TakeDamage(away * DAMAGE_FORCE, contact.point);
 }
+
+}  // namespace Trackmire

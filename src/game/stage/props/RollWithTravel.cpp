@@ -1,5 +1,7 @@
 #include "game/stage/props/RollWithTravel.h"
 
+namespace Trackmire {
+
 REGISTER_COMPONENT(RollWithTravel);
 
 void RollWithTravel::Describe(Engine::Fields<RollWithTravel>& fields) {
@@ -10,3 +12,5 @@ void RollWithTravel::LateUpdate() {
     const float travel = glm::dot(Object().Position() - m_start, Object().Parent()->Forward());
     Object().SetLocalRotation(Engine::AngleAxis(glm::degrees(travel / m_radius), Engine::RIGHT));
 }
+
+}  // namespace Trackmire

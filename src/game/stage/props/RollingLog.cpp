@@ -4,6 +4,8 @@
 #include "core/facade/access/AudioAccess.h"
 #include "engine/physics/RigidBody.h"
 
+namespace Trackmire {
+
 namespace {
 
 constexpr float ROLL_SECONDS = 1.2f;
@@ -45,3 +47,5 @@ Engine::Routine RollingLog::RollLogs(float duration) {
         co_await Engine::NextFrame();
     }
 }
+
+}  // namespace Trackmire

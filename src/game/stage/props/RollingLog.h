@@ -6,6 +6,8 @@ namespace Engine {
 class RigidBody;
 }
 
+namespace Trackmire {
+
 /// A strapped bundle of logs that rolls away when it is shot.
 class RollingLog final : public Engine::Component, public ITriggerable {
 public:
@@ -22,3 +24,5 @@ private:
     float m_rollSpeed = 20;
     bool m_triggered = false;
 };
+
+}  // namespace Trackmire

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+namespace Trackmire {
+
 class ITriggerable {
 public:
     virtual void ShotTrigger() = 0;
@@ -19,3 +21,5 @@ public:
 private:
     Engine::Handle<ITriggerable> m_triggerable;
 };
+
+}  // namespace Trackmire

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/data/Json.h"
+#include "platform/net/StatusCode.h"
 
 namespace TQServer::Server {
 
@@ -18,6 +19,9 @@ using ErrorTable = Platform::JsonTable;
 using ErrorCallback = std::function<void(const ErrorTable&)>;
 
 ErrorTable MakeError(int code, Platform::Json status);
+inline ErrorTable MakeError(Platform::StatusCode code, Platform::Json status) {
+    return MakeError(Platform::Code(code), std::move(status));
+}
 /// The table's "code", or -2 when it has none.
 int ErrorCode(const ErrorTable& error);
 /// The table's "status", or "none".

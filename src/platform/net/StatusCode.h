@@ -1,9 +1,10 @@
 #pragma once
 
-namespace TQServer::Server {
+namespace Platform {
 
-/// The backend's codes, as HTTP statuses and inside its envelope, and the client's own negative ones.
-enum StatusCode : int {
+/// The statuses of the game's backend, which it answers with as HTTP statuses and inside its envelope, and the
+/// client's own negative ones for a call that got no answer. The local backend answers with the same table.
+enum class StatusCode : int {
     NETWORK_LOSS = -101,
     REQUEST_TIMEOUT = -100,
     NO_CODE_RETURNED = -1,
@@ -13,20 +14,23 @@ enum StatusCode : int {
     PROCESSING = 202,
     UPDATE_SUCCESS = 203,
     AUTH_SUCCESS = 205,
+    BAD_REQUEST = 400,
     UNAUTHORIZED = 401,
     FORBIDDEN = 403,
     NOT_FOUND = 404,
     CONFLICT = 409,
+    TOO_LARGE = 413,
     LIVE_REDIRECT_ERROR = 421,
     LOCKED = 423,
     FAILED_DEPENDENCY = 424,
     VERSION_ERROR = 426,
     SOFT_SERVER_MAINTENANCE = 428,
+    INTERNAL_ERROR = 500,
     MAINTENANCE_ERROR = 503,
 };
 
-constexpr bool CheckStatusCodeSuccess(int code) {
-    return code == REQUEST_SUCCESS || code == CREATE_SUCCESS || code == UPDATE_SUCCESS || code == AUTH_SUCCESS;
+constexpr int Code(StatusCode status) {
+    return static_cast<int>(status);
 }
 
-}  // namespace TQServer::Server
+}  // namespace Platform
