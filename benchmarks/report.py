@@ -13,6 +13,7 @@ import time
 from pathlib import Path
 
 WIDTH, HEIGHT = 540, 960
+DRAWING_CORES = 8
 LAUNCHES = 5
 IDLE_SECONDS = 3
 # The first screen's CPU for a drawn frame, as FirstScreenFrame measured it before edges were smoothed in one pass and
@@ -24,9 +25,11 @@ FIRST_STAGE = """mousemove 270 700 click 1 sleep 2 mousedown 1 sleep 0.5 mousemo
                  sleep 0.5 click 1 sleep 6"""
 
 
-def run_benchmark(folder, name):
-    """In a process of its own, so that none inherits another's heap."""
+def run_benchmark(folder, name, cores=None):
+    """In a process of its own, so that none inherits another's heap; on the first `cores` of the machine's, if given."""
     command = [folder / "trackmire-bench", f"--benchmark_filter=^{name}/", "--benchmark_format=json"]
+    if cores and cores < os.cpu_count():
+        command = ["taskset", "--cpu-list", f"0-{cores - 1}", *command]
     return json.loads(subprocess.check_output(command))["benchmarks"][0]
 
 
@@ -117,8 +120,9 @@ def main(folder, baseline=None):
         row("  against the same in the baseline", first["cpu_ms"] / before["cpu_ms"], "times", 0.75,
             f"the baseline's took {before['cpu_ms']:.2f} ms")
 
-    drawn = run_benchmark(folder, "DrawnFrame")
-    row(f"busiest stage ({drawn['label']}), drawn", 1000 / drawn["mean_ms"], "frames/s", 120, cpu(drawn), at_least=True)
+    drawn = run_benchmark(folder, "DrawnFrame", cores=DRAWING_CORES)
+    row(f"busiest stage ({drawn['label']}), drawn, {DRAWING_CORES} cores", 1000 / drawn["mean_ms"], "frames/s", 120,
+        cpu(drawn), at_least=True)
     row("  its 99th percentile", drawn["p99_ms"], "ms", 16)
     ragdolls = run_benchmark(folder, "RagdollFrame")
     row("frame with twelve ragdolls, not drawn", ragdolls["mean_ms"], "ms", 1, cpu(ragdolls))
