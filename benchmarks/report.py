@@ -28,9 +28,12 @@ FIRST_STAGE = """mousemove 270 700 click 1 sleep 2 mousedown 1 sleep 0.5 mousemo
 def run_benchmark(folder, name, cores=None):
     """In a process of its own, so that none inherits another's heap; on the first `cores` of the machine's, if given."""
     command = [folder / "trackmire-bench", f"--benchmark_filter=^{name}/", "--benchmark_format=json"]
+    environment = os.environ
     if cores and cores < os.cpu_count():
+        # As on a machine of that many cores, the graphics driver starts a thread for each.
         command = ["taskset", "--cpu-list", f"0-{cores - 1}", *command]
-    return json.loads(subprocess.check_output(command))["benchmarks"][0]
+        environment = environment | {"LP_NUM_THREADS": str(cores)}
+    return json.loads(subprocess.check_output(command, env=environment))["benchmarks"][0]
 
 
 @contextlib.contextmanager
