@@ -41,7 +41,7 @@ public:
         const std::scoped_lock lock(m_mutex);
         if (m_text.size() > SHOWN) return;
         if (!m_text.empty()) m_text += "; ";
-        m_text += line;
+        m_text += line.substr(0, SHOWN + 1);
     }
 
     void Close() {
