@@ -7,8 +7,6 @@
 #include <mutex>
 #include <thread>
 
-#include <thread>
-
 #include "platform/config/Configuration.h"
 #include "platform/device/Device.h"
 #include "platform/device/UrlOpener.h"
