@@ -80,6 +80,7 @@ void App::HandOverAnswers() {
     Engine::Guarded("worker callback", [] { State<Platform::Workers>().Pump(); });
     Engine::Guarded("HTTP callback", [] { State<Platform::Http>().Pump(); });
     Engine::Guarded("device callback", [] { State<Platform::Device>().Pump(); });
+    Engine::Guarded("URL opener", [] { State<Platform::UrlOpener>().Pump(); });
 }
 
 void App::LoadFirstScene() {

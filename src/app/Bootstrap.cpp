@@ -26,6 +26,7 @@
 #include "engine/scene/loop/Input.h"
 #include "engine/ui/Canvas.h"
 #include "platform/device/Device.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/attribution/AttributionManager.h"
@@ -34,6 +35,7 @@
 #include "services/haptics/HapticsManager.h"
 #include "services/localisation/TextManager.h"
 #include "services/rating/RatingInterface.h"
+#include "settings/GameSettings.h"
 #include "settings/GameSettingsInterface.h"
 
 namespace TQCore {
@@ -90,6 +92,7 @@ void Bootstrap::StartUp() {
     Debugging::Debugger::Init();
     StartCore();
     StartGameCore();
+    TQGameSettings::GameSettings::RegisterDocumentType();
     m_server = TQServer::ServerService::Start(m_serverInterface.Get(), m_core.deviceSettings.Get());
     StartGameSettings();
     StartAnalytics();
@@ -105,7 +108,15 @@ void Bootstrap::StartUp() {
     StartAudio();
     StartHaptics();
     m_ads->CoreInitialisationCompleted();
+    TellThePlayerOfFailures();
     for (const auto& object : m_sceneExecutionOrder) object->SetActive(true);
+}
+
+void Bootstrap::TellThePlayerOfFailures() {
+    Engine::State<Platform::Preferences>().SetSaveFailureHandler(
+        Engine::Bind(this, [this](const std::string& reason) { m_core.coreUI->ShowSaveFailure(reason); }));
+    Engine::State<Platform::UrlOpener>().SetFailureHandler(
+        Engine::Bind(this, [this](const std::string& url) { m_core.coreUI->ShowCannotOpen(url); }));
 }
 
 void Bootstrap::StartCore() {

@@ -55,6 +55,8 @@ private:
     void StartRating();
     void StartAudio();
     static void StartHaptics();
+    /// Once the texts are there to tell them with.
+    void TellThePlayerOfFailures();
 
     Engine::Handle<Interface::CoreUIInterface> m_coreUIInterface;
     Engine::Handle<Input::CoreInputInterface> m_inputInterface;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 
 #include "platform/config/AppInfo.h"
 #include "platform/config/Configuration.h"
@@ -12,6 +13,29 @@ namespace {
 
 constexpr int SMALLEST_SIDE = 120;
 constexpr int LARGEST_SIDE = 8192;
+
+/// Width and height, such as 540x960; none unless both sides are within bounds.
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+    glm::ivec2 size{};
+    const char* end = text.data() + text.size();
+    auto [afterWidth, widthError] = std::from_chars(text.data(), end, size.x);
+    if (widthError != std::errc() || afterWidth == end || (*afterWidth != 'x' && *afterWidth != 'X')) return {};
+    auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, size.y);
+    if (heightError != std::errc() || afterHeight != end) return {};
+    const auto fits = [](int side) { return side >= SMALLEST_SIDE && side <= LARGEST_SIDE; };
+    if (!fits(size.x) || !fits(size.y)) return {};
+    return size;
+}
+
+// The descriptions are empty, as the help already says what a value looks like.
+const CLI::Validator A_SIZE(
+    [](const std::string& text) {
+        return ParseSize(text) ? std::string()
+                               : fmt::format("{} is not a size in pixels such as 540x960, with each side from {} to {}",
+                                             text, SMALLEST_SIDE, LARGEST_SIDE);
+    },
+    "");
+const CLI::Validator NOT_EMPTY([](const std::string& text) { return text.empty() ? "the name is empty" : ""; }, "");
 
 }  // namespace
 
@@ -25,17 +49,20 @@ std::variant<Options, int> Options::Parse(std::span<const char* const> arguments
     parser.set_version_flag("--version", fmt::format("{} {}", AppInfo::NAME, AppInfo::VERSION));
     parser.add_option("--data-dir", dataFolder, "Where progress and caches are kept")
         ->type_name("DIR")
+        ->check(NOT_EMPTY)
         ->capture_default_str();
     const CLI::Option* named =
         parser.add_option("--config", configurationFile, "Addresses and keys of outside services")
             ->type_name("FILE")
+            ->check(NOT_EMPTY)
             ->capture_default_str();
-    std::vector<int> size;
-    parser.add_option("--size", size, "The window's size in pixels, such as 540x960")
+    std::string size;
+    parser
+        .add_option("--size", size,
+                    fmt::format("The window's size in pixels, such as 540x960; each side from {} to {}", SMALLEST_SIDE,
+                                LARGEST_SIDE))
         ->type_name("WxH")
-        ->delimiter('x')
-        ->expected(2)
-        ->check(CLI::Range(SMALLEST_SIDE, LARGEST_SIDE));
+        ->check(A_SIZE);
     try {
         parser.parse(static_cast<int>(arguments.size()), arguments.data());
     } catch (const CLI::ParseError& error) {
@@ -46,6 +73,6 @@ std::variant<Options, int> Options::Parse(std::span<const char* const> arguments
     if (std::error_code ignored; named->count() > 0 || std::filesystem::exists(configurationFile, ignored)) {
         options.configurationFile = configurationFile;
     }
-    if (!size.empty()) options.windowSize = {size[0], size[1]};
+    if (!size.empty()) options.windowSize = ParseSize(size);
     return options;
 }

@@ -1,18 +1,23 @@
 #include <atomic>
+#include <cctype>
 #include <csignal>
 #include <iostream>
 
 #include "app/App.h"
 #include "app/Options.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/render/display/MessageBox.h"
 #include "engine/render/display/Window.h"
+#include "engine/scene/loop/Runtime.h"
 #include "platform/config/AppInfo.h"
 #include "platform/storage/AssetFolder.h"
 #include "platform/storage/Files.h"
+#include "services/localisation/LocalisationManager.h"
 
 namespace {
 
 std::atomic<bool> s_quitRequested = false;
+bool s_windowOpened = false;
 
 void HandleSignals() {
     struct sigaction quit {};
@@ -51,6 +56,7 @@ void Play(const Options& options) {
     std::optional<Engine::Window> window;
     App app(std::move(environment));
     window.emplace(Engine::WindowOptions{.title = std::string(Platform::AppInfo::NAME), .size = options.windowSize});
+    s_windowOpened = true;
     window->Attach();
     Engine::AudioOutput::OpenDevice();
 
@@ -63,8 +69,27 @@ void Play(const Options& options) {
     app.Quit();
 }
 
+/// A text of the language file, read without the game, which has failed; the game's name if even that fails.
+std::string TextWithoutTheGame(const char* key) {
+    using TQLocalisation::Localisation::LocalisationManager;
+    try {
+        const Engine::Runtime runtime({Platform::FindAssetFolder()});
+        LocalisationManager texts;
+        texts.SetLanguage(Platform::DeviceFacts::Detect().languageTag);
+        if (std::string text = texts.GetString(key); text != LocalisationManager::FALLBACK_TEXT) return text;
+    } catch (const std::exception&) {
+        // The terminal has been told why already.
+    }
+    return std::string(Platform::AppInfo::NAME);
+}
+
+/// Started from the desktop's menu, the player sees no terminal, so the reason is also shown in a box where there is
+/// a desktop.
 int Complain(const std::exception& error, int status) {
     std::cerr << Platform::AppInfo::PRODUCT_ID << ": " << error.what() << '\n';
+    std::string reason = error.what();
+    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    Engine::ShowErrorBox(TextWithoutTheGame(s_windowOpened ? "ErrorBox.Stopped" : "ErrorBox.CannotStart"), reason);
     return status;
 }
 

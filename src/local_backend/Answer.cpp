@@ -30,13 +30,13 @@ JsonTable Answer::Resources() const {
     return resources;
 }
 
-Platform::HttpResponse SuccessEnvelope(const Answer& answer, int64_t epochMilliseconds) {
+Platform::HttpResponse SuccessEnvelope(int32_t status, const JsonTable& resources, int64_t epochMilliseconds) {
     const JsonTable inner{
-        {"status", JsonTable{{"code", static_cast<int32_t>(answer.status)}, {"message", "OK"}}},
-        {"resources", answer.Resources()},
+        {"status", JsonTable{{"code", status}, {"message", "OK"}}},
+        {"resources", resources},
         {"time", epochMilliseconds},
     };
-    return JsonResponse(static_cast<int>(Status::Ok), {{"response", Platform::WriteJson(inner)}});
+    return JsonResponse(Code(StatusCode::REQUEST_SUCCESS), {{"response", Platform::WriteJson(inner)}});
 }
 
 Platform::HttpResponse ErrorEnvelope(int status, std::string_view message) {

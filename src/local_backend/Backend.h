@@ -20,12 +20,16 @@ struct Incoming {
     std::string query;
     std::string body;
     int64_t epochMilliseconds = 0;
+    /// The scheme, host and port that the request was addressed to, which the answer's addresses of content use.
+    std::string origin;
 };
 
 /// The stand-in for the publisher's service: one request handler, safe to call from any thread.
 class Backend {
 public:
     static constexpr size_t MAX_REQUEST_BYTES = size_t{512} << 10;
+    /// Below this path lie the files of assets/Content, which anyone may download.
+    static constexpr std::string_view CONTENT_PATH = "/content/";
 
     /// The database is opened in `dataFolder` by the first request that needs it.
     Backend(std::filesystem::path dataFolder, std::vector<std::filesystem::path> assetFolders);

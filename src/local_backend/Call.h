@@ -13,9 +13,12 @@ struct Call {
     const Incoming& request;
     Store& store;
     const GameData& data;
-    /// For a signed endpoint: who signed, and the arguments that the signature covers.
+    /// For a signed endpoint: who signed, the text that the signature covers, its arguments and the time at which the
+    /// client made them.
     std::string playerId;
+    std::string signedText;
     Platform::Json arguments;
+    int64_t signedTime = 0;
 
     /// The members of a GET's query or of any other request's body. No signature covers them.
     Platform::Json Payload() const;
@@ -31,14 +34,14 @@ template <class T>
 const T* Optional(const Platform::Json& table, std::string_view name) {
     const Platform::Json* member = table.Find(name);
     if (!member || member->IsNull()) return nullptr;
-    if (!member->Is<T>()) throw Refusal(Status::BadRequest, "Wrong kind of value: " + std::string(name));
+    if (!member->Is<T>()) throw Refusal(StatusCode::BAD_REQUEST, "Wrong kind of value: " + std::string(name));
     return member->If<T>();
 }
 
 template <class T>
 const T& Required(const Platform::Json& table, std::string_view name) {
     const T* member = Optional<T>(table, name);
-    if (!member) throw Refusal(Status::BadRequest, "Missing value: " + std::string(name));
+    if (!member) throw Refusal(StatusCode::BAD_REQUEST, "Missing value: " + std::string(name));
     return *member;
 }
 

@@ -12,6 +12,9 @@ constexpr const char* SET_UP[] = {
     ("CREATE TABLE IF NOT EXISTS documents (id TEXT PRIMARY KEY, fields TEXT NOT NULL, created_on INTEGER NOT NULL, "
      "updated_on INTEGER NOT NULL)"),
     "CREATE TABLE IF NOT EXISTS events (number INTEGER PRIMARY KEY, received_on INTEGER NOT NULL, event TEXT NOT NULL)",
+    ("CREATE TABLE IF NOT EXISTS answers (number INTEGER PRIMARY KEY, request TEXT UNIQUE NOT NULL, player_id TEXT NOT "
+     "NULL, status INTEGER NOT NULL, resources TEXT NOT NULL)"),
+    "CREATE INDEX IF NOT EXISTS answers_of_player ON answers (player_id, number)",
 };
 
 }  // namespace
@@ -74,6 +77,22 @@ Platform::JsonList Store::Events() {
         events.push_back(Platform::ParseJson(row[0]));
     }
     return events;
+}
+
+void Store::RememberAnswer(std::string_view request, std::string_view playerId, const RememberedAnswer& answer) {
+    m_database.Run("INSERT INTO answers (request, player_id, status, resources) VALUES (?, ?, ?, ?)",
+                   {request, playerId, int64_t{answer.status}, Platform::WriteJson(answer.resources)});
+    m_database.Run(
+        "DELETE FROM answers WHERE player_id = ?1 AND number <= (SELECT number FROM answers WHERE player_id = ?1 "
+        "ORDER BY number DESC LIMIT 1 OFFSET ?2)",
+        {playerId, MAX_ANSWERS});
+}
+
+std::optional<RememberedAnswer> Store::AnswerTo(std::string_view request) {
+    const auto rows = m_database.Run("SELECT status, resources FROM answers WHERE request = ?", {request});
+    if (rows.empty()) return std::nullopt;
+    return RememberedAnswer{static_cast<int32_t>(std::stol(rows[0][0])),
+                            std::get<JsonTable>(Platform::ParseJson(rows[0][1]).Value())};
 }
 
 }  // namespace LocalBackend

@@ -29,10 +29,18 @@ struct Record {
     Platform::JsonTable Document(int64_t createdOn, int64_t updatedOn) const;
 };
 
-/// What the backend remembers: signing keys, documents and the latest uploaded events.
+/// A success as it was first given, to be given again to a repeat of its request.
+struct RememberedAnswer {
+    int32_t status = 0;
+    Platform::JsonTable resources;
+};
+
+/// What the backend remembers: signing keys, documents, the latest uploaded events and answers.
 class Store {
 public:
     static constexpr int64_t MAX_EVENTS = 10'000;
+    /// For each player, and once more for requests that nobody signed. A client resends far fewer than this.
+    static constexpr int64_t MAX_ANSWERS = 1'000;
 
     explicit Store(const std::filesystem::path& folder);
 
@@ -52,6 +60,11 @@ public:
     void AddEvent(const Platform::Json& event);
     /// Oldest first.
     Platform::JsonList Events();
+
+    /// `request` names a request exactly, such as a digest of its signed text. Only the latest answers of each player
+    /// are kept.
+    void RememberAnswer(std::string_view request, std::string_view playerId, const RememberedAnswer& answer);
+    std::optional<RememberedAnswer> AnswerTo(std::string_view request);
 
 private:
     Database m_database;

@@ -1,6 +1,7 @@
 #include "settings/GameSettings.h"
 
 #include "backend/objects/AddMapping.h"
+#include "backend/objects/ServerObjectFactory.h"
 #include "settings/blocks/ads/AdPlacementProviderWaterfall.h"
 #include "settings/blocks/ads/AdSettings.h"
 #include "settings/blocks/ads/CrossPromotionSettings.h"
@@ -68,6 +69,10 @@ bool GameSettings::IsNewer(const ServerObjectBase* serverObjectBase) const {
 
 int64_t GameSettings::GetInterstitialGlobalCoolDown() const {
     return adSettings ? adSettings->interstitialGlobalCoolDown : 0;
+}
+
+void RegisterDocumentType() {
+    TQServer::Server::ServerObjectFactory::RegisterType<GameSettings>("game");
 }
 
 }  // namespace TQGameSettings::GameSettings

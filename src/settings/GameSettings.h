@@ -83,6 +83,10 @@ private:
     void ProjectAddMappings();
 };
 
+/// Lets the backend client read the settings document, which it knows as the object type "game". Comes before the
+/// client starts, as the client reads its cache then.
+void RegisterDocumentType();
+
 namespace GameSettingsExtensions {
 inline std::shared_ptr<ForceConnectionSettings> GetForceConnectionSettings(const GameSettings& obj) {
     return obj.forceConnectionSettings;

@@ -2,6 +2,8 @@
 
 #include "backend/client/ServerEvents.h"
 #include "backend/objects/ResponseObjectHandler.h"
+#include "core/analytics/events/AppSchemas.h"
+#include "core/events/GameSettingsEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AnalyticsAccess.h"
 #include "core/facade/access/CoreAccess.h"
@@ -9,9 +11,14 @@
 #include "core/facade/access/ServerAccess.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/scene/loop/Time.h"
-#include "services/analytics/events/AppSchemas.h"
 #include "settings/GameSettings.h"
-#include "settings/GameSettingsEvents.h"
+#include "settings/blocks/core/ForceConnectionSettings.h"
+#include "settings/blocks/core/Links.h"
+#include "settings/blocks/core/LoadGameSettings.h"
+#include "settings/blocks/core/MutationHistorySettings.h"
+#include "settings/blocks/core/PushNotificationInfo.h"
+#include "settings/blocks/core/WebImageSettings.h"
+#include "settings/blocks/tracking/TQIDFASettings.h"
 
 namespace TQGameSettings::GameSettings {
 
@@ -29,6 +36,26 @@ std::shared_ptr<GameSettings> GameSettingsManager::GetGameSettings() {
     const int64_t age = Time::EpochMilliseconds() - m_lastGameSettingsRequestTime;
     if (age > GAME_SETTINGS_REQUEST_DELAY && !m_requestSent) RequestGameSettings();
     return m_gameSettings;
+}
+
+TQCore::CoreSettings GameSettingsManager::GetCoreSettings() {
+    const std::shared_ptr<GameSettings> document = GetGameSettings();
+    TQCore::CoreSettings core;
+    if (const auto& block = document->loadGameSettings)
+        core.loadTimeoutOnSubsequentBoots = block->timeoutOnSubsequentBoots;
+    if (const auto& block = document->webImageSettings) core.imageCacheTimeout = block->imageCacheTimeout;
+    if (const auto& block = document->forceConnectionSettings; block && block->enabled) {
+        core.forceConnection = {block->showAfterXBoots, block->showAfterXSessions, block->showAfterXGames};
+    }
+    for (const PushNotificationInfo& info : document->pushNotificationInfos) {
+        core.pushNotifications.push_back({info.timeInMilliSeconds, info.title, info.message});
+    }
+    if (const auto& block = document->mutationHistorySettings) {
+        core.mutationHistory = {block->defaultTimeOut, block->defaultPositiveMutationsCount};
+    }
+    if (const auto& block = document->links) core.appstoreAndroidURL = block->appstoreAndroidURL;
+    core.trackingSoftForceAccept = document->idfaSettings && document->idfaSettings->softForceAccept;
+    return core;
 }
 
 void GameSettingsManager::InvalidateSettings() {

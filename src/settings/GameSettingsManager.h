@@ -28,6 +28,7 @@ public:
     void Initialise(IDelegate* del);
 
     std::shared_ptr<GameSettings> GetGameSettings() override;
+    TQCore::CoreSettings GetCoreSettings() override;
     /// Whether an answer has come, from the cache or the network, since start-up or the last new player.
     bool HasSettings() const { return m_hasSettings; }
     /// Makes the next read ask again.

@@ -10,6 +10,7 @@ namespace {
 using Engine::State;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Heard : Engine::AppState<Heard> {
     std::vector<std::string> hooks;
@@ -76,12 +77,42 @@ TEST_F(AppLife, TheBackendInsideAnswersOnTheNextFrameAndAFailingCallbackLosesNoA
 
 TEST(CommandLine, AnswersOrNamesWhatIsWrong) {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"--help", 0, "--data-dir"}, {"--version", 0, "Trackmire 1."}, {"--fast", 2, "--fast"},
-        {"--size=540", 2, "--size"}, {"--size=0x960", 2, "--size"},    {"--config", 2, "--config"}};
+        {"--help", 0, "--data-dir"},
+        {"--help", 0, "--size WxH "},
+        {"--help", 0, "such as 540x960; each side from 120 to 8192"},
+        {"--version", 0, "Trackmire 1."},
+        {"--fast", 2, "--fast"},
+        {"--size=banana", 2, "--size: banana is not a size in pixels such as 540x960, with each side from 120 to 8192"},
+        {"--size=540", 2, "--size: 540 is not"},
+        {"--size=0x960", 2, "--size: 0x960 is not"},
+        {"--size=540x960x3", 2, "--size: 540x960x3 is not"},
+        {"--size=540x8193", 2, "--size: 540x8193 is not"},
+        {"--config", 2, "--config"},
+        {"--config=", 2, "--config"}};
     for (const auto& [argument, status, text] : cases) {
         std::ostringstream printed;
-        EXPECT_EQ(std::get<int>(Options::Parse(std::array{"trackmire", argument}, printed, printed)), status);
+        EXPECT_EQ(std::get<int>(Options::Parse(std::array{"trackmire", argument}, printed, printed)), status)
+            << argument;
         EXPECT_THAT(printed.str(), HasSubstr(text));
+        EXPECT_THAT(printed.str(), Not(HasSubstr("INT"))) << argument;
+    }
+}
+
+TEST(CommandLine, RefusesAnEmptyNameForAFolderOrAFile) {
+    for (const char* option : {"--data-dir", "--config"}) {
+        std::ostringstream printed;
+        EXPECT_EQ(std::get<int>(Options::Parse(std::array{"trackmire", option, ""}, printed, printed)), 2);
+        EXPECT_THAT(printed.str(), HasSubstr(std::string(option) + ": the name is empty"));
+    }
+}
+
+TEST(CommandLine, ReadsASizeWithinBounds) {
+    std::ostringstream printed;
+    for (const auto& [argument, size] :
+         {std::pair{"--size=540x960", glm::ivec2(540, 960)}, std::pair{"--size=120x8192", glm::ivec2(120, 8192)}}) {
+        const auto parsed = Options::Parse(std::array{"trackmire", argument}, printed, printed);
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << printed.str();
+        EXPECT_EQ(std::get<Options>(parsed).windowSize, size);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/data/Encoding.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/storage/Files.h"
+#include "support/LoopbackServer.h"
 #include "support/Screenshot.h"
 
 /// WebKit keeps pointers in heaps of its own, where the leak checker cannot see them.
@@ -166,8 +167,9 @@ TEST_F(PromotionPage, ASecondLoadDoublesNeitherMessagesNorTheDuration) {
 }
 
 TEST_F(PromotionPage, ALinkThatCannotBeOpenedLeavesTheTimersRunning) {
-    BeforeEveryStart(
-        [] { Engine::Provide(std::make_shared<Platform::UrlOpener>([](const std::string&) { return false; })); });
+    BeforeEveryStart([] {
+        Engine::Provide(std::make_shared<Platform::UrlOpener>([](const std::string&, auto&&) { return false; }));
+    });
     ShowPage({{.url = Serve("page.html", "<p>Hello"), .duration = 2000}});
     Evaluate("mraidbridge.send('orlinde://open_info'); mraid.open(); mraidbridge.send('orlinde://open_info')");
     ASSERT_TRUE(Await([&] { return m_heard.size() == 2; }));
@@ -186,6 +188,12 @@ TEST_F(PromotionPage, ATruncatedPageThatSwallowsTouchesCanStillBeClosed) {
 
 TEST_F(PromotionPage, APageThatFailsEndsItsStageOnce) {
     const std::string sound = Serve("page.html", "<p>Hello");
+    // It would click and then close, if it were given the game's scripts.
+    const Testing::LoopbackServer elsewhere([](const std::string&) {
+        return Testing::LoopbackServer::Answer("text/html",
+                                               "<script>setInterval(() => { window.mraid?.open(); "
+                                               "window.mraidbridge?.send('orlinde://close_ad') }, 20)</script>");
+    });
     const std::pair<const char*, std::function<void()>> CASES[] = {
         {"empty", [&] { ShowStages({{Serve("empty.html", "")}}); }},
         {"never loads",
@@ -209,6 +217,11 @@ TEST_F(PromotionPage, APageThatFailsEndsItsStageOnce) {
          [&] {
              ShowPage({{sound}});
              Evaluate("setTimeout(() => location.href = 'http://127.0.0.1:2/', 100)");
+         }},
+        {"leaves for another site",
+         [&] {
+             ShowPage({{sound}});
+             Evaluate(fmt::format("setTimeout(() => location.href = '{}', 100)", elsewhere.Url()));
          }},
     };
     for (const auto& [name, fail] : CASES) {

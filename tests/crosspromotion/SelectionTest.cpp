@@ -1,8 +1,8 @@
-#include "ads/sdk/MediationEvents.h"
+#include "core/events/GameSettingsEvents.h"
+#include "core/events/MediationEvents.h"
 #include "crosspromotion/PromotionAdTest.h"
 #include "engine/Modules.h"
 #include "platform/storage/Files.h"
-#include "settings/GameSettingsEvents.h"
 
 namespace {
 

@@ -13,6 +13,8 @@ using namespace std::chrono_literals;
 using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 using TQCore::Vodevudu;
 
@@ -85,6 +87,23 @@ TEST_F(SettingsPopUpTest, TheLinksOpenAndTheMailNeedsANetwork) {
                                   EndsWith("%3A%20" + Vodevudu::Server()->GetPlayerID())),
                             "https://trackmire.example/privacy"));
     EXPECT_EQ(PopUpSettings::NumPopupsActive(), 2);
+}
+
+TEST_F(SettingsPopUpTest, AnAddressThatNothingCouldOpenIsShownToThePlayer) {
+    m_urlsFailToOpen = true;
+    StartToMainScene();
+    ASSERT_TRUE(RunUntil([] { return Vodevudu::Server()->GetHasAuthPlayer(); }));
+    Open();
+    Press("PrivacyPolicyButton");
+    RunFor(1s);
+    Testing::Snapshot("cannot_open");
+    EXPECT_THAT(TextOf("PopUpInfo/Body"), HasSubstr("\nhttps://trackmire.example/privacy"));
+
+    Press("OkButton");
+    RunFor(1s);
+    Press("EmailButton");
+    RunFor(1s);
+    EXPECT_THAT(TextOf("PopUpInfo/Body"), AllOf(EndsWith("\nsupport@trackmire.example"), Not(HasSubstr("mailto"))));
 }
 
 }  // namespace

@@ -47,10 +47,12 @@ protected:
         return {Text(At(created, {"order"}).If<JsonList>()->at(0)), Text(At(created, {"creation_key"}))};
     }
 
+    /// With a `time`, the client made the request then.
     static Incoming Signed(const Player& player, const std::string& method, const std::string& path,
-                           const char* args = "{}") {
-        const std::string data =
-            WriteJson(JsonTable{{"args", ParseJson(args)}, {"uri", "https://a.example:743" + path}});
+                           const char* args = "{}", std::optional<int64_t> time = std::nullopt) {
+        JsonTable signedData{{"args", ParseJson(args)}, {"uri", "https://a.example:743" + path}};
+        if (time) signedData.Set("time", *time);
+        const std::string data = WriteJson(signedData);
         const JsonTable payload{{"request_data", data},
                                 {"request_data_hash", EncodeBase64(HmacSha256(player.key, data))},
                                 {"auth_player_id", player.id}};
@@ -171,6 +173,83 @@ TEST_F(BackendTest, ThePlayerComesWithUpdatesAndTheLatestConsent) {
     }
 }
 
+TEST_F(BackendTest, ARepeatIsGivenTheFirstAnswerAndChangesNothing) {
+    const std::string bank = "bank_" + m_player.id;
+    const Incoming requests[] = {
+        Signed(m_player, "POST", "/partial-online-data", R"({"queue": [{"mutation_index": 1, "object_type": "bank",
+            "parameters": {"amount": 5, "currency_code": "gems"}}], "returned_object_types": ["bank"]})"),
+        Signed(m_player, "POST", "/analytics_events", R"({"events": [{"name": "a"}]})"),
+        {"POST", "/", "", R"({"name": "b"})"},
+        Signed(m_player, "PUT", "/users/" + m_player.id, R"({"acquisition": {"network": "c"}})"),
+    };
+    for (const Incoming& request : requests) {
+        SCOPED_TRACE(request.path);
+        const Json first = Resources(m_backend.Handle(request));
+        Incoming repeat = request;
+        repeat.epochMilliseconds = 60'000;
+        const HttpResponse again = m_backend.Handle(repeat);
+        EXPECT_EQ(Resources(again), first);
+        EXPECT_EQ(At(ParseJson(Text(At(ParseJson(again.body), {"response"}))), {"time"}).Integer(), 60'000);
+    }
+
+    EXPECT_EQ(At(Ask("GET", "/bank"), {"hits", bank, "balances"}), ParseJson(R"({"gems": 5})"));
+    EXPECT_EQ(Json(Store(m_data.Path()).Events()), ParseJson(R"([{"name": "a"}, {"name": "b"}])"));
+    const Json player = Ask("GET", "/users/" + m_player.id);
+    EXPECT_EQ(At(player, {"hits", m_player.id, "acquisition"}), ParseJson(R"([{"network": "c"}])"));
+    // Another player's request of the same text is his own.
+    const Player other = NewPlayer();
+    Resources(m_backend.Handle(Signed(other, "POST", "/analytics_events", R"({"events": [{"name": "a"}]})")));
+    EXPECT_EQ(std::ssize(Store(m_data.Path()).Events()), 3);
+}
+
+TEST_F(BackendTest, AnUpdateThatWasMadeEarlierNeverUndoesALaterOne) {
+    constexpr int64_t NOW = 1'700'000'000'000;
+    constexpr int64_t MONTH_AGO = NOW - 30LL * 24 * 3600 * 1000;
+    const auto consent = [&](const char* status, int64_t deviceTime) {
+        const std::string args = WriteJson(
+            JsonTable{{"consent_list",
+                       JsonList{JsonTable{{"consent_id", "1"}, {"status", status}, {"device_time", deviceTime}}}}});
+        return Signed(m_player, "PUT", "/gdpr/consent", args.c_str(), deviceTime);
+    };
+    const auto update = [&](const char* args, int64_t madeAt) {
+        return Signed(m_player, "PUT", "/users/" + m_player.id, args, madeAt);
+    };
+    const auto link = [&](const char* account, int64_t madeAt) {
+        Incoming request = Signed(m_player, "POST", "/users/facebook-authenticate", "{}", madeAt);
+        Json payload = ParseJson(request.body);
+        payload.If<JsonTable>()->Set("facebook_id", account);
+        request.body = WriteJson(payload);
+        return request;
+    };
+    // Applied before the later one, then replayed; and first arriving after the later one.
+    const std::function<std::vector<Incoming>()> orders[] = {
+        [&] {
+            return std::vector{consent("consented", MONTH_AGO),   consent("refused", NOW),
+                               consent("consented", MONTH_AGO),   update(R"({"name": "old"})", MONTH_AGO),
+                               update(R"({"name": "new"})", NOW), update(R"({"name": "old"})", MONTH_AGO)};
+        },
+        [&] {
+            return std::vector{consent("refused", NOW),
+                               consent("consented", MONTH_AGO),
+                               update(R"({"name": "new"})", NOW),
+                               update(R"({"name": "old", "country": "FR"})", MONTH_AGO),
+                               link("new", NOW),
+                               link("old", MONTH_AGO)};
+        },
+    };
+    for (const auto& order : orders) {
+        m_player = NewPlayer();
+        for (const Incoming& request : order()) Resources(m_backend.Handle(request));
+        const Json fetched = Ask("GET", "/users/" + m_player.id);
+        EXPECT_EQ(At(fetched, {"helper_objects", "consent_" + m_player.id, "consents"}),
+                  Json(JsonList{JsonTable{{"consent_id", "1"}, {"status", "refused"}, {"device_time", NOW}}}));
+        EXPECT_EQ(At(fetched, {"hits", m_player.id, "name"}), Json("new"));
+    }
+    const Json fetched = Ask("GET", "/users/" + m_player.id);
+    EXPECT_EQ(At(fetched, {"hits", m_player.id, "country"}), Json("FR"));
+    EXPECT_EQ(At(fetched, {"hits", m_player.id, "facebook_id"}), Json("new"));
+}
+
 TEST_F(BackendTest, ADocumentIsNewerExactlyWhenItsDataFileChanged) {
     const auto updatedOn = [&](const char* levels) {
         WriteFileAtomically(m_assets.Path() / "Backend/Levels.json", levels);
@@ -201,6 +280,20 @@ TEST_F(BackendTest, RecordsThatLostTheirFieldsStillTakeChanges) {
     Ask("POST", "/partial-online-data", R"({"queue": [
         {"mutation_index": 1, "object_type": "bank", "parameters": {"amount": 5, "currency_code": "gems"}}]})");
     EXPECT_EQ(At(Ask("GET", "/bank"), {"hits", "bank_" + m_player.id, "balances", "gems"}), Json(5));
+}
+
+TEST_F(BackendTest, AddressesOfContentLeadToTheBackendThatWasAsked) {
+    WriteFileAtomically(m_assets.Path() / "Backend/CrossPromotion.json", R"({"hits": [{"object_id": "a",
+        "object_type": "cross_promotion_ad", "video_url": "/content/a.mp4", "other": ["/content/b", "/elsewhere"]}],
+        "helpers": []})");
+    for (const char* origin : {"https://live.trackmire.invalid:743", "https://127.0.0.1:8743"}) {
+        Incoming request = Signed(m_player, "GET", "/cross-promotion");
+        request.origin = origin;
+        const Json resources = Resources(m_backend.Handle(request));
+        const Json& promotion = At(resources, {"hits", "a"});
+        EXPECT_EQ(At(promotion, {"video_url"}), Json(origin + std::string("/content/a.mp4")));
+        EXPECT_EQ(At(promotion, {"other"}), Json(JsonList{origin + std::string("/content/b"), "/elsewhere"}));
+    }
 }
 
 TEST_F(BackendTest, ServesContentAndNothingBesideIt) {

@@ -30,6 +30,7 @@ TEST(Encoding, PercentEscapes) {
 
 TEST(Hashing, MatchesPublishedDigests) {
     EXPECT_EQ(EncodeHex(Md5("abc"), LetterCase::Upper), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(EncodeHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(EncodeHex(HmacSha256("Jefe", "what do ya want for nothing?")),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
     EXPECT_EQ(EncodeHex(HmacSha256({}, {})), "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");

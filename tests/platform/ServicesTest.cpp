@@ -6,6 +6,8 @@
 
 #include <thread>
 
+#include <thread>
+
 #include "platform/config/Configuration.h"
 #include "platform/device/Device.h"
 #include "platform/device/UrlOpener.h"
@@ -119,6 +121,35 @@ TEST_F(Services, UrlOpenerPassesOneUntouchedArgumentAndOnlySafeSchemes) {
     ASSERT_TRUE(opener.Open("mailto:a@b.example?body=$(id); x"));
     EXPECT_EQ(ReadFile(m_folder / "browser.out"), "1 mailto:a@b.example?body=$(id); x");
     EXPECT_FALSE(UrlOpener(UrlOpener::ProgramLauncher(m_folder / "missing")).Open("https://a.example/"));
+}
+
+TEST_F(Services, AnOpenerThatFailsIsHeardOfInThePumpAndItsComplaintsGoOnlyToTheLog) {
+    const std::filesystem::path program = m_folder / "browser";
+    WriteFileAtomically(program, "#!/bin/sh\necho 'no method available' >&2\necho \"for $1\"\nexit 3\n");
+    chmod(program.c_str(), 0700);
+    UrlOpener opener(UrlOpener::ProgramLauncher(program));
+    std::vector<std::string> failed;
+    opener.SetFailureHandler([&](const std::string& url) { failed.push_back(url); });
+
+    EXPECT_TRUE(opener.Open("https://a.example/"));
+    EXPECT_FALSE(UrlOpener::ProgramLauncher(m_folder / "missing")("https://b.example/", [] {}));
+    // The program's output and its end are heard of on threads of their own.
+    const std::string lastLine = program.native() + ": for https://a.example/";
+    for (int wait = 0; wait < 500 && (failed.empty() || m_log.Text().find(lastLine) == std::string::npos); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        opener.Pump();
+    }
+    EXPECT_THAT(failed, ElementsAre("https://a.example/"));
+    EXPECT_THAT(m_log.Text(), HasSubstr(program.native() + ": no method available"));
+    EXPECT_THAT(m_log.Text(), HasSubstr(lastLine));
+    EXPECT_THAT(m_log.Text(), HasSubstr("could not open https://a.example/; it ended with status 3"));
+
+    UrlOpener missing(UrlOpener::ProgramLauncher(m_folder / "missing"));
+    missing.SetFailureHandler([&](const std::string& url) { failed.push_back(url); });
+    EXPECT_FALSE(missing.Open("mailto:a@b.example"));
+    EXPECT_FALSE(missing.Open("file:///etc/passwd"));
+    missing.Pump();
+    EXPECT_THAT(failed, ElementsAre("https://a.example/", "mailto:a@b.example"));
 }
 
 TEST_F(Services, DeviceIdsBelongToTheInstallAndTheAdvertisingIdComesLater) {

@@ -5,8 +5,11 @@
 
 #include <csignal>
 
+#include "core/facade/Tarvok.h"
+#include "game/BucketGameplay.h"
 #include "platform/storage/Files.h"
 #include "robustness/SavedGameTest.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -91,6 +94,32 @@ TEST_F(UnwritableFolder, WhatAFullDiskRefusedIsSavedOnceThereIsRoom) {
     const Progress reached = CurrentProgress();
     Quit();
     EXPECT_EQ(StartAndReadProgress(), reached);
+}
+
+TEST_F(UnwritableFolder, ThePlayerHearsOnceOfSavesThatFailAndTheNextSaveTriesAgain) {
+    StartToMainScene();
+    for (const int gems : {7, 8}) {
+        {
+            const FullDisk full(0);
+            Tarvok::SetInt(Trackmire::BucketGameplay::GEMS, gems);
+            Tarvok::Save();
+        }
+        RunFor(1s);
+        if (gems == 7) {
+            EXPECT_THAT(TextOf("PopUpInfo/Body"),
+                        ::testing::StartsWith("Your progress could not be saved: cannot write"));
+            Testing::Snapshot("save_failed");
+            Press("PopUpInfo/OkButton");
+            RunFor(1s);
+        }
+        EXPECT_FALSE(IsShowing("PopUpInfo"));
+    }
+    EXPECT_THAT(m_log.Text(), ::testing::ContainsRegex("not saved(.|\n)*not saved"));
+    m_log.TakeErrors();
+    Tarvok::Save();
+    Kill();
+    StartToMainScene();
+    EXPECT_EQ(Gems(), 8);
 }
 
 TEST_F(UnwritableFolder, AReadOnlyFolderStopsNoPlayAndSpoilsNoSave) {

@@ -1,5 +1,13 @@
 #include <regex>
 
+#include "core/analytics/AnalyticsSession.h"
+#include "core/analytics/events/AdSchemas.h"
+#include "core/analytics/events/AppSchemas.h"
+#include "core/analytics/events/AttributionSchemas.h"
+#include "core/analytics/events/EconomySchemas.h"
+#include "core/analytics/events/GenericEvent.h"
+#include "core/analytics/events/PlayerSchemas.h"
+#include "core/analytics/events/StageSchemas.h"
 #include "core/facade/access/AnalyticsAccess.h"
 #include "core/facade/access/CoreAccess.h"
 #include "core/facade/access/ServerAccess.h"
@@ -7,14 +15,6 @@
 #include "platform/storage/Preferences.h"
 #include "services/ServiceTest.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/AnalyticsSession.h"
-#include "services/analytics/events/AdSchemas.h"
-#include "services/analytics/events/AppSchemas.h"
-#include "services/analytics/events/AttributionSchemas.h"
-#include "services/analytics/events/EconomySchemas.h"
-#include "services/analytics/events/GenericEvent.h"
-#include "services/analytics/events/PlayerSchemas.h"
-#include "services/analytics/events/StageSchemas.h"
 
 namespace TQAnalytics::Analytics {
 namespace {

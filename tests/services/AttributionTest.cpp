@@ -1,4 +1,4 @@
-#include "ads/sdk/MediationEvents.h"
+#include "core/events/MediationEvents.h"
 #include "core/facade/access/AttributionAccess.h"
 #include "core/facade/access/CoreAccess.h"
 #include "core/facade/access/ServerAccess.h"

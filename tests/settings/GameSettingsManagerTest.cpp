@@ -4,10 +4,10 @@
 
 #include "backend/client/ServerEvents.h"
 #include "backend/objects/ResponseObjectHandler.h"
+#include "core/events/GameSettingsEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/ServerAccess.h"
 #include "core/scene/CoroutineHelper.h"
-#include "settings/GameSettingsEvents.h"
 #include "settings/Settings.h"
 #include "settings/blocks/game/GameplaySettings.h"
 #include "settings/blocks/game/PrizeBoxSettings.h"
@@ -133,6 +133,42 @@ TEST_F(SettingsManager, AReaderGetsDefaultsForAnAbsentBlockWithoutAddingIt) {
     EXPECT_EQ(Settings::Gameplay()->skipFailCount, 3);
     EXPECT_FALSE(Settings::PrizeBox()->enabled);
     EXPECT_FALSE(Settings::Document()->gameplaySettings);
+}
+
+TEST_F(SettingsManager, HandsDownWhatCoreAndTheBackendClientRead) {
+    const TQCore::CoreSettings defaults = m_manager->GetCoreSettings();
+    EXPECT_EQ(
+        std::tuple(defaults.loadTimeoutOnSubsequentBoots, defaults.imageCacheTimeout,
+                   defaults.forceConnection.has_value(), defaults.pushNotifications.size(),
+                   defaults.mutationHistory.has_value(), defaults.appstoreAndroidURL, defaults.trackingSoftForceAccept),
+        std::tuple(std::nullopt, 0, false, 0u, false, "", false));
+
+    LastCall().finished(Answer(R"({"settings": {"gameID": "trackmire", "updated_on": 1,
+        "loadGameSettings": {"timeoutOnSubsequentBoots": 2500}, "webImageSettings": {"imageCacheTimeout": 7000},
+        "forceConnectionSettings": {"enabled": true, "showAfterXBoots": 1, "showAfterXSessions": 2, "showAfterXGames": 3},
+        "pushNotificationInfos": [{"timeInMilliSeconds": 60000, "title": "Push.Title", "message": "Push.Message"}],
+        "mutationHistorySettings": {"defaultTimeOut": 20, "defaultPositiveMutationsCount": 30},
+        "links": {"appstoreAndroidURL": "https://store.invalid/trackmire"}, "idfaSettings": {"softForceAccept": true}}})"));
+    const TQCore::CoreSettings served = m_manager->GetCoreSettings();
+    EXPECT_EQ(served.loadTimeoutOnSubsequentBoots, 2500);
+    EXPECT_EQ(served.imageCacheTimeout, 7000);
+    ASSERT_TRUE(served.forceConnection);
+    EXPECT_EQ(std::tuple(served.forceConnection->showAfterXBoots, served.forceConnection->showAfterXSessions,
+                         served.forceConnection->showAfterXGames),
+              std::tuple(1, 2, 3));
+    ASSERT_EQ(served.pushNotifications.size(), 1u);
+    EXPECT_EQ(std::tuple(served.pushNotifications[0].timeInMilliSeconds, served.pushNotifications[0].title,
+                         served.pushNotifications[0].message),
+              std::tuple(60000, "Push.Title", "Push.Message"));
+    ASSERT_TRUE(served.mutationHistory);
+    EXPECT_EQ(std::pair(served.mutationHistory->defaultTimeOut, served.mutationHistory->defaultPositiveMutationsCount),
+              std::pair(20, 30));
+    EXPECT_EQ(served.appstoreAndroidURL, "https://store.invalid/trackmire");
+    EXPECT_TRUE(served.trackingSoftForceAccept);
+
+    LastCall().finished(Answer(R"({"settings": {"gameID": "trackmire", "updated_on": 2,
+        "forceConnectionSettings": {"enabled": false, "showAfterXBoots": 1}}})"));
+    EXPECT_FALSE(m_manager->GetCoreSettings().forceConnection);
 }
 
 }  // namespace

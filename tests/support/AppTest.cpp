@@ -64,8 +64,9 @@ std::vector<std::filesystem::path> AppTest::AssetFolders() const {
 void AppTest::StartWithoutScene() {
     Platform::Configuration configuration = App::ShippedConfiguration(SourceFolder() / "assets");
     configuration.Apply(m_configuration);
-    const auto recordUrl = [this](const std::string& url) {
+    const auto recordUrl = [this](const std::string& url, const Platform::UrlOpener::Failed& failed) {
         m_openedUrls.push_back(url);
+        if (m_urlsFailToOpen) failed();
         return true;
     };
     m_app = std::make_unique<App>(AppEnvironment{AssetFolders(), DataPath(), configuration, m_deviceFacts, recordUrl});

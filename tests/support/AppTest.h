@@ -75,6 +75,8 @@ protected:
     /// Everything that was sent or opened, across restarts.
     std::vector<Platform::HttpRequest> m_requests;
     std::vector<std::string> m_openedUrls;
+    /// As when the desktop has no browser: the addresses are handed over, and then fail.
+    bool m_urlsFailToOpen = false;
 
     // These take effect at the next start.
     Platform::DeviceFacts m_deviceFacts;

@@ -8,6 +8,8 @@
 #include "Range.h"
 #include "Search.h"
 #include "engine/render/display/Offscreen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/loop/Runtime.h"
 #include "platform/storage/AssetFolder.h"
 #include "platform/storage/Files.h"
 #include "support/Folders.h"
@@ -32,10 +34,19 @@ void PrintRow(const std::string& stage, const Findings& found) {
     std::fflush(stdout);
 }
 
+/// Before the table begins, so that a mistyped name is all that is printed.
+void ExpectKnown(const std::vector<std::string>& stages, const std::filesystem::path& assets) {
+    const Engine::Runtime runtime({assets});
+    for (const std::string& stage : stages) {
+        if (!Engine::Scenes::CanLoad(stage)) throw std::runtime_error("there is no stage named " + stage);
+    }
+}
+
 /// False when some stage cannot be won.
 bool Solve(std::vector<std::string> stages, const std::filesystem::path& pictures) {
     const std::filesystem::path assets = Platform::FindAssetFolder();
     if (stages.empty()) stages = Catalogue(assets);
+    ExpectKnown(stages, assets);
     std::optional<Engine::Offscreen> offscreen;
     if (!pictures.empty()) {
         std::filesystem::create_directories(pictures);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "ads/providers/AdsProviderBase.h"
-#include "services/analytics/events/AdSchemas.h"
+#include "core/analytics/events/AdSchemas.h"
 
 namespace TQAds::Ads {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ads/sdk/MediationEvents.h"
+#include "core/events/MediationEvents.h"
 
 namespace TQAds::Ads {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/sdk/MediationEvents.h"
+#include "core/events/MediationEvents.h"
 #include "engine/math/Math.h"
 
 namespace TQAds::Mediation {

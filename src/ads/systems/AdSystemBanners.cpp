@@ -2,8 +2,8 @@
 
 #include "ads/providers/AdsProviderBase.h"
 #include "ads/providers/AdsProviderEvents.h"
+#include "core/analytics/events/AdSchemas.h"
 #include "core/scene/CoroutineHelper.h"
-#include "services/analytics/events/AdSchemas.h"
 #include "settings/blocks/ads/AdPlacementProviderWaterfall.h"
 
 namespace TQAds::Ads {

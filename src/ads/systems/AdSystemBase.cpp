@@ -4,13 +4,13 @@
 
 #include "ads/PromotionAds.h"
 #include "ads/providers/AdsProviderBase.h"
+#include "core/analytics/events/AdSchemas.h"
+#include "core/analytics/events/GenericEvent.h"
 #include "core/events/AdEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AnalyticsAccess.h"
 #include "core/utils/Crypto.h"
 #include "engine/Engine.h"
-#include "services/analytics/events/AdSchemas.h"
-#include "services/analytics/events/GenericEvent.h"
 #include "settings/Settings.h"
 #include "settings/blocks/ads/AdPlacementProviderWaterfall.h"
 

@@ -1,9 +1,9 @@
 #include "ads/systems/AdSystemFullScreen.h"
 
 #include "ads/providers/MAXImpressionDataWrapper.h"
+#include "core/analytics/events/AdSchemas.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AnalyticsAccess.h"
-#include "services/analytics/events/AdSchemas.h"
 
 namespace TQAds::Ads {
 

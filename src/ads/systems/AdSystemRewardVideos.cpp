@@ -4,9 +4,9 @@
 
 #include "ads/AdsWatchedTracker.h"
 #include "ads/providers/AdsProviderEvents.h"
+#include "core/analytics/events/AdSchemas.h"
 #include "core/events/AdEvents.h"
 #include "core/events/XPromoEvents.h"
-#include "services/analytics/events/AdSchemas.h"
 #include "settings/Settings.h"
 #include "settings/blocks/ads/AdPlacementProviderWaterfall.h"
 #include "settings/blocks/ads/AdSettings.h"

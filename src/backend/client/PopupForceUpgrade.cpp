@@ -1,8 +1,7 @@
 #include "backend/client/PopupForceUpgrade.h"
 
+#include "core/facade/access/CoreSettings.h"
 #include "platform/device/UrlOpener.h"
-#include "settings/Settings.h"
-#include "settings/blocks/core/Links.h"
 
 namespace TQServer::UI {
 
@@ -13,7 +12,7 @@ void PopupForceUpgrade::Describe(Engine::Fields<PopupForceUpgrade>& fields) {
 }
 
 void PopupForceUpgrade::OnUpgradePressed() {
-    Engine::State<Platform::UrlOpener>().Open(Settings::Links()->appstoreAndroidURL);
+    Engine::State<Platform::UrlOpener>().Open(TQCore::CoreSettings::Current().appstoreAndroidURL);
 }
 
 }  // namespace TQServer::UI

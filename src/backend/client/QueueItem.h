@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/client/QueueCallbacks.h"
-#include "backend/client/Request.h"
+#include "core/facade/access/server/QueueCallbacks.h"
+#include "core/facade/access/server/Request.h"
 #include "engine/scene/loop/Routine.h"
 
 namespace TQServer::Server {
@@ -36,7 +36,7 @@ struct QueueItem {
 /// How often an item is sent again unless that is forced.
 constexpr int MAX_RETRIES = 2;
 
-/// Has the item sent again at the next check, or ends it with NETWORK_LOSS when its retries are used up.
+/// Has the item sent again at the next check, or ends it with StatusCode::NETWORK_LOSS when its retries are used up.
 void RetryQueueItem(QueueItem& item, bool force);
 /// Ends the item and tells its callers in the order they joined. An exception from one of them passes.
 void QueueItemError(QueueItem& item, const ErrorTable& error, QueueStatus ending = QueueStatus::ERROR);

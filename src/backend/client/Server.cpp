@@ -18,7 +18,7 @@ Server::Server()
     : m_serverCache([this] { return m_clock.Now(); }),
       m_requestQueue([this](const RequestQueue::ItemPtr& item) { AuthRequest(item); }),
       m_answers({m_requestQueue, m_environment, m_clock, m_authDetails, m_serverCache, [this] { ShowForceUpgrade(); },
-                 [this](const QueueItem& item) { HandleRefusedSignature(item); }}),
+                 [this](const QueueItem& item, bool accepted) { HandleSignatureAnswer(item, accepted); }}),
       m_diskCache(m_serverCache, m_requestQueue, m_authDetails,
                   [this](Request request) { QueueRequest(std::move(request)); }) {}
 
@@ -115,20 +115,25 @@ void Server::SaveNewPlayerCreatedAuthDetails(const Response& result) {
     m_authDetails.SaveAuth(*result);
 }
 
-bool Server::StartOverAsNewPlayer(std::string_view reason) {
-    if (std::exchange(m_hasStartedOver, true)) return false;
+void Server::StartOverAsNewPlayer(std::string_view reason) {
     Platform::Log::Warning("{}: this install starts over with a new player", reason);
     m_authDetails.ForgetPlayer();
     // What was signed for the lost player is signed again for the next.
     for (const RequestQueue::ItemPtr& item : m_requestQueue.Items()) item->request.requestHash.clear();
-    return true;
 }
 
-void Server::HandleRefusedSignature(const QueueItem& item) {
-    // A refusal of anything but the stored player's own signature says nothing about that player.
+void Server::HandleSignatureAnswer(const QueueItem& item, bool accepted) {
+    // An answer to anything but the stored player's own signature says nothing about that player.
     if (!m_authDetails.HasPlayer() || !IsSignedWith(item.request, m_authDetails)) return;
-    if (StartOverAsNewPlayer("The backend does not know this install's player")) {
+    if (accepted) {
+        m_authDetails.playerAccepted = true;
+        return m_authDetails.SaveToPlayerPreferences();
+    }
+    if (m_authDetails.playerAccepted) {
+        StartOverAsNewPlayer("The backend does not know this install's player");
         Events::ServerEvents::SendPlayerLostEvent();
+    } else if (!std::exchange(m_hasReportedRefusal, true)) {
+        Platform::Log::Warning("The backend refuses the player that it created for this install");
     }
 }
 

@@ -83,9 +83,9 @@ private:
     void AuthRequest(const RequestQueue::ItemPtr& item);
     void ShowForceUpgrade() const;
     void SaveNewPlayerCreatedAuthDetails(const Response& result);
-    /// Once in a run at most: the install forgets its player, and requests wait for the next one to be signed.
-    bool StartOverAsNewPlayer(std::string_view reason);
-    void HandleRefusedSignature(const QueueItem& item);
+    /// The install forgets its player. What is queued is signed again, for the next one.
+    void StartOverAsNewPlayer(std::string_view reason);
+    void HandleSignatureAnswer(const QueueItem& item, bool accepted);
 
     Engine::Template m_forceUpgradePopUp;
     Environment m_environment;
@@ -97,7 +97,7 @@ private:
     DiskCache m_diskCache;
     bool m_isNewVersion = false;
     bool m_isNewInstallation = false;
-    bool m_hasStartedOver = false;
+    bool m_hasReportedRefusal = false;
 };
 
 }  // namespace TQServer::Server

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "backend/client/CacheSearchCriteria.h"
+#include "core/facade/access/server/CacheSearchCriteria.h"
 
 namespace TQServer::Server {
 

@@ -16,14 +16,12 @@
 #include "backend/requests/player/Player.h"
 #include "backend/requests/xpromo/XPromoCreative.h"
 #include "backend/requests/xpromo/XPromoStruct.h"
-#include "settings/GameSettings.h"
 
 namespace TQServer::Requests {
 
 void RegisterRecordTypes() {
     using Factory = Server::ServerObjectFactory;
     Factory::RegisterType<Player>("player");
-    Factory::RegisterType<TQGameSettings::GameSettings::GameSettings>("game");
     Factory::RegisterType<Bank>("bank");
     Factory::RegisterType<Currency>("currency");
     Factory::RegisterType<InventoryItem>("inventory_item");

@@ -1,11 +1,10 @@
 #include "core/device/LocalPushNotification.h"
 
 #include "core/facade/Vodevudu.h"
+#include "core/facade/access/CoreSettings.h"
 #include "core/facade/access/LocalisationAccess.h"
 #include "engine/scene/lifetime/AppState.h"
 #include "platform/device/Device.h"
-#include "settings/Settings.h"
-#include "settings/blocks/core/PushNotificationInfo.h"
 
 namespace TQCore::Utils {
 
@@ -13,8 +12,7 @@ void LocalPushNotification::DoOnApplicationFocus(bool hasFocus) {
     if (hasFocus) return CancelAllLocalNotifications();
     const LocalisationAccess* texts = Vodevudu::Localisation();
     if (!texts) return;
-    const auto settings = Settings::Document();
-    for (const auto& info : settings->pushNotificationInfos) {
+    for (const CoreSettings::PushNotification& info : CoreSettings::Current().pushNotifications) {
         SendLocalPushNotification(info.timeInMilliSeconds, texts->GetLocalisedString(info.title),
                                   texts->GetLocalisedString(info.message), {});
     }

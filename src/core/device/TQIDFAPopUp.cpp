@@ -1,10 +1,9 @@
 #include "core/device/TQIDFAPopUp.h"
 
+#include "core/analytics/events/PlayerSchemas.h"
 #include "core/facade/Tarvok.h"
+#include "core/facade/access/CoreSettings.h"
 #include "engine/ui/Text.h"
-#include "services/analytics/events/PlayerSchemas.h"
-#include "settings/Settings.h"
-#include "settings/blocks/tracking/TQIDFASettings.h"
 
 namespace TQCore {
 
@@ -31,8 +30,7 @@ void TQIDFAPopUp::Init(bool placement) {
 
 void TQIDFAPopUp::OnFirstFrame() {
     CreateSchema();
-    const auto tracking = Settings::Document()->idfaSettings;
-    const bool forceAccept = tracking && tracking->softForceAccept;
+    const bool forceAccept = CoreSettings::Current().trackingSoftForceAccept;
     m_declineButton->SetActive(!forceAccept);
     m_fakeDeclineButton->SetActive(forceAccept);
 

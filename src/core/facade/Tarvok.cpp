@@ -1,5 +1,6 @@
 #include "core/facade/Tarvok.h"
 
+#include "core/analytics/events/AdSchemas.h"
 #include "core/facade/access/AdsAccess.h"
 #include "core/facade/access/AnalyticsAccess.h"
 #include "core/facade/access/GameSettingsAccess.h"
@@ -9,7 +10,6 @@
 #include "core/stats/UseStatsManager.h"
 #include "engine/scene/lifetime/TypeName.h"
 #include "platform/data/Saturating.h"
-#include "services/analytics/events/AdSchemas.h"
 
 using TQAds::Ads::VideoResult;
 using TQCore::Vodevudu;

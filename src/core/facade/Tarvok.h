@@ -3,8 +3,8 @@
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AudioAccess.h"
 #include "core/facade/access/CoreAccess.h"
+#include "core/facade/access/HapticType.h"
 #include "platform/data/CompositeFormat.h"
-#include "services/haptics/HapticType.h"
 
 namespace TQGameSettings::GameSettings {
 class GameSettings;

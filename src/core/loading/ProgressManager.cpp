@@ -1,11 +1,11 @@
 #include "core/loading/ProgressManager.h"
 
+#include "core/analytics/events/StageSchemas.h"
 #include "core/events/GameCoreEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AnalyticsAccess.h"
 #include "core/facade/access/CoreAccess.h"
 #include "core/savedata/Buckets.h"
-#include "services/analytics/events/StageSchemas.h"
 
 namespace TQGameCore {
 

@@ -1,16 +1,15 @@
 #include "core/loading/TQLoadManager.h"
 
+#include "core/analytics/events/AppSchemas.h"
+#include "core/events/GameSettingsEvents.h"
 #include "core/events/TQLoadEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AnalyticsAccess.h"
 #include "core/facade/access/CoreAccess.h"
+#include "core/facade/access/CoreSettings.h"
 #include "core/facade/access/GameCoreAccess.h"
 #include "core/scene/CoroutineHelper.h"
 #include "core/stats/UseStatsManager.h"
-#include "services/analytics/events/AppSchemas.h"
-#include "settings/GameSettingsEvents.h"
-#include "settings/Settings.h"
-#include "settings/blocks/core/LoadGameSettings.h"
 
 namespace TQGameCore {
 
@@ -27,8 +26,8 @@ int Boots() {
 
 int64_t WaitMilliseconds() {
     if (Boots() < 2) return TQLoadGameSettings::TIME_WAIT_MS_FIRST_BOOT;
-    const auto block = Settings::Document()->loadGameSettings;
-    return block ? block->timeoutOnSubsequentBoots : TQLoadGameSettings::TIME_WAIT_MS_OTHER_BOOT;
+    return TQCore::CoreSettings::Current().loadTimeoutOnSubsequentBoots.value_or(
+        TQLoadGameSettings::TIME_WAIT_MS_OTHER_BOOT);
 }
 
 /// With no wait at all, an offline splash would never end.
@@ -69,7 +68,7 @@ void TQLoadManager::CheckIfAllObjectsDone() {
 
 void TQLoadGameSettings::OnFirstFrame() {
     Vodevudu::GameCore()->RegisterObject(this);
-    Settings::Blocks::GameSettingsEvents::Get().GameSettingsUpdated.Add(this, [this] { End(true); });
+    TQGameSettings::GameSettings::GameSettingsEvents::Get().GameSettingsUpdated.Add(this, [this] { End(true); });
     m_timeRemaining = static_cast<float>(WaitMilliseconds()) / 1000;
     Shared::Get().LoadingStartTime = Engine::Time::EpochMilliseconds();
 }

@@ -2,11 +2,10 @@
 
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CoreAccess.h"
+#include "core/facade/access/CoreSettings.h"
 #include "core/stats/UseStatsManager.h"
 #include "core/ui/PopUpBase.h"
 #include "platform/device/Device.h"
-#include "settings/Settings.h"
-#include "settings/blocks/core/ForceConnectionSettings.h"
 
 namespace TQCore::UI {
 
@@ -38,8 +37,8 @@ bool NetworkSettings::IsAirplaneMode() const {
 
 bool NetworkSettingsManager::CheckCanPlay(Engine::Action closeCallback) {
     if (!IsInAirplaneMode() || !m_delegate || !m_delegate->GetForceConnectionPopUp()) return true;
-    const auto rules = ::Settings::Document()->forceConnectionSettings;
-    if (!rules || !rules->enabled) return true;
+    const auto rules = CoreSettings::Current().forceConnection;
+    if (!rules) return true;
     const Stats::UseStatsManager& stats = *Vodevudu::Core()->GetUseStats();
     if (stats.GetTotalNumberOfPlays() < rules->showAfterXGames || stats.GetNumberOfBoots() < rules->showAfterXBoots ||
         stats.GetNumberOfSessions() < rules->showAfterXSessions) {

@@ -34,7 +34,7 @@ std::optional<JsonTable> Decode(std::string_view text, std::string_view bucketKe
     try {
         return Unwrap(DecodeTable(text));
     } catch (const std::runtime_error& error) {
-        Platform::Log::Warning("the {} of the saved bucket {} is unreadable: {}", copy, bucketKey, error.what());
+        Platform::Log::Warning("the saved bucket {} is unreadable in the {}: {}", bucketKey, copy, error.what());
         return std::nullopt;
     }
 }

@@ -1,12 +1,12 @@
 #include "core/splash/SplashScreenInterface.h"
 
 #include "core/events/CoreEvents.h"
+#include "core/events/GameSettingsEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CoreAccess.h"
 #include "core/facade/access/GameCoreAccess.h"
 #include "core/splash/SplashScreenUI.h"
 #include "engine/scene/Scenes.h"
-#include "settings/GameSettingsEvents.h"
 
 namespace TQCore::SplashScreen {
 namespace {

@@ -1,7 +1,9 @@
 #include "core/ui/CoreUI.h"
 
 #include "core/events/CoreEvents.h"
+#include "core/facade/Tarvok.h"
 #include "core/ui/PopUpBase.h"
+#include "engine/scene/loop/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
@@ -51,6 +53,21 @@ void CoreUI::ShowInfoPopUp(Engine::Action closedCallback, const std::string& ove
     if (!m_delegate || !m_delegate->GetInfoPopUp()) return;
     if (auto* popUp = PopUpBase::ShowPopup<PopUpInfo>(m_delegate->GetInfoPopUp(), std::move(closedCallback)))
         popUp->Init(overrideBodyText);
+}
+
+void CoreUI::ShowSaveFailure(const std::string& reason) {
+    // Nobody would see it while the app quits.
+    if (Engine::Runtime::IsQuitting() || std::exchange(m_saveFailureShown, true)) return;
+    ShowInfoPopUp({}, Tarvok::GetLocalisedText("PopupSaveFailed.Body", reason));
+}
+
+void CoreUI::ShowCannotOpen(const std::string& url) {
+    constexpr std::string_view MAIL = "mailto:";
+    if (url.starts_with(MAIL)) {
+        const std::string recipient = url.substr(MAIL.size(), url.find('?') - MAIL.size());
+        return ShowInfoPopUp({}, Tarvok::GetLocalisedText("PopupCannotOpen.Mail", recipient));
+    }
+    ShowInfoPopUp({}, Tarvok::GetLocalisedText("PopupCannotOpen.Web", url));
 }
 
 void CoreUI::SetCanvas(Engine::Canvas* canvas) {

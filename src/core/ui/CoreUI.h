@@ -38,12 +38,17 @@ class CoreUI {
 public:
     void Initialise(Interface::CoreUIInterface* del) { m_delegate = del; }
     void ShowInfoPopUp(Engine::Action closedCallback, const std::string& overrideBodyText);
+    /// Only the first time in a run: the next save tries again, and the player needs telling once.
+    void ShowSaveFailure(const std::string& reason);
+    /// Shows the address, or a mail address's recipient, so that the player can go there without us.
+    void ShowCannotOpen(const std::string& url);
     Engine::Canvas* GetCanvas() const { return m_delegate ? m_delegate->GetCanvas() : nullptr; }
     void SetCanvas(Engine::Canvas* canvas);
     void SetCanvasDontDestroy();
 
 private:
     Engine::Handle<Interface::CoreUIInterface> m_delegate;
+    bool m_saveFailureShown = false;
 };
 
 }  // namespace TQCore::UI

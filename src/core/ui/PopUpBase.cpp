@@ -1,5 +1,6 @@
 #include "core/ui/PopUpBase.h"
 
+#include "core/analytics/events/PlayerSchemas.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/UIEvents.h"
 #include "core/facade/Vodevudu.h"
@@ -9,7 +10,6 @@
 #include "core/ui/UIAnimator.h"
 #include "engine/scene/lifetime/TypeName.h"
 #include "engine/ui/Canvas.h"
-#include "services/analytics/events/PlayerSchemas.h"
 
 namespace TQCore::UI {
 namespace {

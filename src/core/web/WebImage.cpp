@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/facade/access/CoreSettings.h"
 #include "core/scene/CoroutineHelper.h"
 #include "core/utils/Crypto.h"
 #include "core/utils/TimeUtils.h"
@@ -10,8 +11,6 @@
 #include "platform/diagnostics/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
-#include "settings/Settings.h"
-#include "settings/blocks/core/WebImageSettings.h"
 
 namespace TQCore::Utils {
 namespace {
@@ -62,7 +61,7 @@ bool IsFresh(const path& file) {
     const auto written = std::filesystem::last_write_time(file, missing);
     if (missing) return false;
     const auto age = std::chrono::floor<std::chrono::seconds>(Now() - file_clock::to_sys(written));
-    const int64_t timeout = Settings::OrDefault(Settings::Document()->webImageSettings)->imageCacheTimeout;
+    const int64_t timeout = CoreSettings::Current().imageCacheTimeout;
     return age < std::max(DEFAULT_CACHE_TIMEOUT, std::chrono::seconds(timeout / 1000));
 }
 

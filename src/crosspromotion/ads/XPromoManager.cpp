@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "ads/sdk/MediationEvents.h"
 #include "backend/client/Server.h"
 #include "backend/client/ServerEvents.h"
 #include "backend/objects/ResponseObjectHandler.h"
+#include "core/events/GameSettingsEvents.h"
+#include "core/events/MediationEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CoreAccess.h"
 #include "crosspromotion/display/DisplayDriverManager.h"
 #include "platform/device/Device.h"
 #include "platform/diagnostics/Log.h"
-#include "settings/GameSettingsEvents.h"
 #include "settings/Settings.h"
 #include "settings/blocks/ads/XPromoSettings.h"
 

@@ -2,6 +2,7 @@
 
 #include "ads/providers/AdsProviderBase.h"
 #include "ads/providers/MAXImpressionDataWrapper.h"
+#include "core/analytics/events/AdSchemas.h"
 #include "core/events/XPromoEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AdsAccess.h"
@@ -11,7 +12,6 @@
 #include "crosspromotion/display/DisplayDriverManager.h"
 #include "engine/scene/loop/Random.h"
 #include "platform/diagnostics/Log.h"
-#include "services/analytics/events/AdSchemas.h"
 #include "settings/Settings.h"
 #include "settings/blocks/ads/XPromoSettings.h"
 

@@ -1,8 +1,8 @@
 #include "crosspromotion/display/XPromoStateMachineManager.h"
 
+#include "core/analytics/events/AdSchemas.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AnalyticsAccess.h"
-#include "services/analytics/events/AdSchemas.h"
 
 namespace TQXPromo::UI {
 

@@ -173,7 +173,11 @@ void CrossPromotion::LoadImage() {
 }
 
 Routine CrossPromotion::StartStaticAd() {
-    while (m_imageLoading) co_await Engine::NextFrame();
+    // A request that joined another widget's download hears nothing when that fails, so the wait is bounded here too.
+    for (float waited = 0; m_imageLoading && waited <= MaxWaitTime(); waited += Time::DeltaTime()) {
+        co_await Engine::NextFrame();
+    }
+    if (std::exchange(m_imageLoading, false)) ++m_imageRequest;  // an image that comes after all is not shown
     StopSpinner();
     if (!m_texture) {
         Hide();

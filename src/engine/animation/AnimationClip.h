@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatedProperty.h"
-#include "engine/animation/Easing.h"
+#include "engine/math/Easing.h"
 #include "engine/scene/Invocation.h"
 #include "engine/scene/assets/Fields.h"
 

@@ -5,8 +5,6 @@
 
 #include "engine/scene/assets/Fields.h"
 
-#include "engine/ui/raster/Drawing.h"
-
 namespace Engine {
 namespace {
 
@@ -107,7 +105,17 @@ std::shared_ptr<Texture> Paint(const BuiltIn& shape) {
     return texture;
 }
 
+DrawingPainter& RegisteredDrawingPainter() {
+    static DrawingPainter painter = nullptr;
+    return painter;
+}
+
 }  // namespace
+
+bool RegisterDrawingPainter(DrawingPainter painter) {
+    RegisteredDrawingPainter() = painter;
+    return true;
+}
 
 const std::shared_ptr<const Texture>& Picture::GetTexture() const {
     if (!m_texture && m_source) m_texture = m_source();
@@ -123,14 +131,8 @@ void ReadField(const Platform::Json& json, Picture& value, const FieldContext& c
         value = Picture([name, shape] { return Assets::Get().Cached<Texture>(name, [&] { return Paint(*shape); }); });
     } else if (Assets::Get().FindFile(name)) {
         value = Picture([name] { return LoadAsset<Texture>(name); });
-    } else if (Assets::Get().HasDocument(name)) {
-        value = Picture([name, drawing = LoadAsset<Drawing>(name)] {
-            return Assets::Get().Cached<Texture>(name, [&] {
-                auto texture = drawing->Rasterise(SIDE);
-                texture->mipmapped = true;
-                return texture;
-            });
-        });
+    } else if (Assets::Get().HasDocument(name) && RegisteredDrawingPainter()) {
+        value = Picture(RegisteredDrawingPainter()(name, SIDE));
     } else {
         ThrowExpected("a built-in shape, a picture file or a drawing", json);
     }

@@ -16,7 +16,8 @@ class WebPage;
 
 /// An HTML page that fills its object's rectangle, through the `RawImage` there, and takes the pointer as a finger.
 /// The page is not trusted. It runs in a sandboxed process, keeps nothing, cannot reach local files, and can navigate
-/// to http(s) only. It follows the wall clock, not the game's; its reports arrive in this component's update.
+/// to http(s) only. Its top frame stays on its own site: a page that leaves it fails. It follows the wall clock, not
+/// the game's; its reports arrive in this component's update.
 class WebView final : public Component, public IPointerListener {
 public:
     struct Options {

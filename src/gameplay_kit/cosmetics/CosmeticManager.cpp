@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/events/GameSettingsEvents.h"
 #include "core/facade/Tarvok.h"
 #include "gameplay_kit/BucketGameplaySubmodule.h"
 #include "gameplay_kit/prize_box/PrizeManager.h"
 #include "gameplay_kit/progress_reward/ProgressRewardManager.h"
 #include "platform/diagnostics/Log.h"
-#include "settings/GameSettingsEvents.h"
 #include "settings/Settings.h"
 #include "settings/blocks/game/CosmeticSettings.h"
 

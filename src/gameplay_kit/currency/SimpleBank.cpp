@@ -1,9 +1,9 @@
 #include "gameplay_kit/currency/SimpleBank.h"
 
+#include "core/analytics/events/EconomySchemas.h"
 #include "core/facade/Tarvok.h"
 #include "core/facade/access/AnalyticsAccess.h"
 #include "gameplay_kit/BucketGameplaySubmodule.h"
-#include "services/analytics/events/EconomySchemas.h"
 
 namespace TQGameplay {
 namespace {

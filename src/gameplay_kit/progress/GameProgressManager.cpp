@@ -1,9 +1,9 @@
 #include "gameplay_kit/progress/GameProgressManager.h"
 
+#include "core/analytics/events/StageSchemas.h"
 #include "core/facade/Tarvok.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AnalyticsAccess.h"
-#include "services/analytics/events/StageSchemas.h"
 
 namespace TQGameplay {
 namespace {

@@ -1,9 +1,9 @@
 #include "gameplay_kit_extras/score/ScoreWidget.h"
 
+#include "core/audio/AudioSoundList.h"
 #include "core/facade/Tarvok.h"
 #include "engine/ui/Text.h"
 #include "gameplay_kit_extras/score/ScoreManager.h"
-#include "services/audio/AudioSoundList.h"
 
 namespace TQGameplay {
 

@@ -1,5 +1,6 @@
 #include "gameplay_kit_extras/upgrades/UpgradeManager.h"
 
+#include "core/analytics/events/EconomySchemas.h"
 #include "core/facade/Tarvok.h"
 #include "core/facade/access/AnalyticsAccess.h"
 #include "core/utils/TimeUtils.h"
@@ -7,7 +8,6 @@
 #include "gameplay_kit_extras/upgrades/OfflineEarningsPopUp.h"
 #include "platform/data/Encoding.h"
 #include "platform/data/Saturating.h"
-#include "services/analytics/events/EconomySchemas.h"
 #include "settings/blocks/game/UpgradeSettings.h"
 
 namespace TQGameplay {

@@ -1,9 +1,9 @@
 #include "gameplay_kit_extras/widgets/TextWriter.h"
 
+#include "core/audio/AudioSoundList.h"
 #include "core/facade/Tarvok.h"
 #include "core/utils/Utf8.h"
 #include "engine/ui/Text.h"
-#include "services/audio/AudioSoundList.h"
 
 namespace TQGameplay {
 

@@ -13,9 +13,22 @@ const T& Expect(const Json* value, const std::string& path, const char* what) {
     return *value->If<T>();
 }
 
+/// A text that begins with the path of the backend's content becomes an address on the backend that was asked, so that
+/// a client fetches its content from where it fetched the catalogue.
+Json WithContentAddresses(Json value, const std::string& origin) {
+    if (auto* text = value.If<std::string>(); text && text->starts_with(Backend::CONTENT_PATH)) *text = origin + *text;
+    if (auto* list = value.If<Platform::JsonList>()) {
+        for (Json& entry : *list) entry = WithContentAddresses(std::move(entry), origin);
+    }
+    if (auto* table = value.If<JsonTable>()) {
+        for (auto& [name, member] : *table) member = WithContentAddresses(std::move(member), origin);
+    }
+    return value;
+}
+
 /// Serves a file of the form {"hits": [document...], "helpers": [document...]}.
 Answer ServeCatalogue(Call& call, const std::string& path) {
-    const Json catalogue = call.data.Document(path);
+    const Json catalogue = WithContentAddresses(call.data.Document(path), call.request.origin);
     const auto publish = [&](const char* list) {
         std::vector<JsonTable> documents;
         for (const Json& entry : Expect<Platform::JsonList>(catalogue.Find(list), path, "lists of hits and helpers")) {

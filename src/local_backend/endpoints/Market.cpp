@@ -43,7 +43,7 @@ void ApplyEntry(const Json& entry, Record& bank, Record& inventory) {
     const int32_t amount = Required<int32_t>(parameters, "amount");
     if (type == bank.type) return AddToBalance(bank, Required<std::string>(parameters, "currency_code"), amount);
     if (type == inventory.type) return AddToBalance(inventory, Required<std::string>(parameters, "item_code"), amount);
-    throw Refusal(Status::BadRequest, "Wrong kind of value: object_type");
+    throw Refusal(StatusCode::BAD_REQUEST, "Wrong kind of value: object_type");
 }
 
 }  // namespace

@@ -14,7 +14,10 @@ class SSLServer;
 
 namespace LocalBackend {
 
-/// Serves a backend over HTTPS, on threads of its own, for as long as it lives.
+class ConnectionDeadlines;
+
+/// Serves a backend over HTTPS, on threads of its own, for as long as it lives. Each connection has a thread and a time
+/// limit for each request's head and body, so that slow clients hold up nobody else.
 class HttpsServer {
 public:
     struct Settings {
@@ -32,6 +35,8 @@ public:
     int Port() const { return m_port; }
 
 private:
+    // Outlives the server's threads, which the listener's end waits for.
+    std::unique_ptr<ConnectionDeadlines> m_deadlines;
     std::unique_ptr<httplib::SSLServer> m_server;
     int m_port = 0;
     std::atomic<bool> m_ended = false;

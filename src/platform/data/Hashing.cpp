@@ -20,6 +20,14 @@ std::string Md5(std::string_view bytes) {
     return digest;
 }
 
+std::string Sha256(std::string_view bytes) {
+    std::string digest(32, '\0');
+    if (!EVP_Digest(bytes.data(), bytes.size(), Unsigned(digest), nullptr, EVP_sha256(), nullptr)) {
+        throw std::runtime_error("SHA-256 is not available");
+    }
+    return digest;
+}
+
 std::string HmacSha256(std::string_view key, std::string_view message) {
     std::string digest(32, '\0');
     // A null key would mean "the same as last time".

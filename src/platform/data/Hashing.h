@@ -7,6 +7,7 @@
 namespace Platform {
 
 std::string Md5(std::string_view bytes);
+std::string Sha256(std::string_view bytes);
 std::string HmacSha256(std::string_view key, std::string_view message);
 /// Takes the same time wherever two texts of one length differ.
 bool EqualInConstantTime(std::string_view a, std::string_view b);

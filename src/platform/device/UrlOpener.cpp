@@ -1,5 +1,6 @@
 #include "platform/device/UrlOpener.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/wait.h>
@@ -8,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/diagnostics/Log.h"
 
@@ -25,29 +28,74 @@ bool MayOpen(const std::string& url) {
     return std::ranges::any_of(PREFIXES, begins) && std::ranges::none_of(url, isControl);
 }
 
-bool Spawn(std::string program, std::string argument) {
+/// Each line at the debug level, as the program's own complaints would only alarm the player.
+void LogLines(int pipe, const std::string& program) {
+    std::string pending;
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const ssize_t length = read(pipe, buffer.data(), buffer.size());
+        if (length < 0 && errno == EINTR) continue;
+        if (length <= 0) break;
+        pending.append(buffer.data(), static_cast<size_t>(length));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+            Log::Debug("{}: {}", program, pending.substr(0, end));
+        }
+    }
+    if (!pending.empty()) Log::Debug("{}: {}", program, pending);
+    close(pipe);
+}
+
+bool Spawn(std::string program, std::string argument, UrlOpener::Failed failed) {
+    std::array<int, 2> output{};
+    if (pipe2(output.data(), O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
     // A session of its own, or a Ctrl-C meant for the game would close the player's browser.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     const std::array<char*, 3> arguments = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
-    const int error = posix_spawnp(&child, program.c_str(), nullptr, &attributes, arguments.data(), environ);
+    const int error = posix_spawnp(&child, program.c_str(), &actions, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
-    if (error != 0) return false;
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (error != 0) {
+        close(output[0]);
+        return false;
+    }
 
-    // The program may last as long as the browser does, so nobody can wait for it but a thread of its own.
-    std::thread([child] {
-        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    // The program may last as long as the browser does, so nobody can wait for it but threads of their own. The
+    // browser may keep the pipe open after the program has ended, so one reads it and another waits.
+    std::thread(LogLines, output[0], program).detach();
+    std::thread([child, program, argument, failed = std::move(failed)] {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0) {
+            if (errno != EINTR) return;
         }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        Log::Warning("{} could not open {}; it ended with status {}", program, argument,
+                     WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+        failed();
     }).detach();
     return true;
 }
 
 }  // namespace
 
+struct UrlOpener::Failures {
+    std::mutex mutex;
+    std::vector<std::string> urls;
+};
+
+UrlOpener::UrlOpener(Launcher launcher) : m_launcher(std::move(launcher)), m_failures(std::make_shared<Failures>()) {}
+
 UrlOpener::Launcher UrlOpener::ProgramLauncher(std::string program) {
-    return [program = std::move(program)](const std::string& url) { return Spawn(program, url); };
+    return [program = std::move(program)](const std::string& url, Failed failed) {
+        return Spawn(program, url, std::move(failed));
+    };
 }
 
 bool UrlOpener::Open(const std::string& url) {
@@ -55,12 +103,28 @@ bool UrlOpener::Open(const std::string& url) {
         Log::Warning("Refused to open \"{}\": not an https, http or mailto address", url);
         return false;
     }
-    if (!m_launcher(url)) {
+    Failed failed = [failures = m_failures, url] {
+        const std::scoped_lock lock(failures->mutex);
+        failures->urls.push_back(url);
+    };
+    if (!m_launcher(url, failed)) {
         Log::Warning("No program could be started to open {}", url);
+        failed();
         return false;
     }
     m_opened = true;
     return true;
+}
+
+void UrlOpener::Pump() {
+    std::vector<std::string> urls;
+    {
+        const std::scoped_lock lock(m_failures->mutex);
+        urls = std::exchange(m_failures->urls, {});
+    }
+    for (const std::string& url : urls) {
+        if (m_onFailure) m_onFailure(url);
+    }
 }
 
 }  // namespace Platform

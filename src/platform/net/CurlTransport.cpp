@@ -78,6 +78,9 @@ private:
         m_headers = curl_slist_append(m_headers, "Expect:");
         Set(CURLOPT_HTTPHEADER, m_headers);
         if (m_request.method == "GET") return;
+        // On a kept connection that turns out to be closed, libcurl would send the request again by itself, up to five
+        // times. Only a GET may be repeated unasked: whether another request goes out again is its sender's choice.
+        Set(CURLOPT_FRESH_CONNECT, 1L);
         Set(CURLOPT_CUSTOMREQUEST, m_request.method.c_str());
         Set(CURLOPT_POSTFIELDS, m_request.body.data());
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));

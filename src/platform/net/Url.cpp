@@ -32,7 +32,8 @@ std::optional<Url> Url::Parse(const std::string& text) {
     if (curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
 
     Url url{PartOf(parsed.get(), CURLUPART_SCHEME), PartOf(parsed.get(), CURLUPART_HOST),
-            PartOf(parsed.get(), CURLUPART_PATH), PartOf(parsed.get(), CURLUPART_QUERY)};
+            PartOf(parsed.get(), CURLUPART_PATH), PartOf(parsed.get(), CURLUPART_QUERY),
+            PartOf(parsed.get(), CURLUPART_PORT)};
     if (url.scheme != "http" && url.scheme != "https") return std::nullopt;
     url.host = ToLowerAscii(url.host);
     return url;
@@ -40,6 +41,10 @@ std::optional<Url> Url::Parse(const std::string& text) {
 
 bool Url::IsLoopback() const {
     return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
+
+std::string Url::Origin() const {
+    return scheme + "://" + host + (port.empty() ? "" : ":" + port);
 }
 
 std::optional<OrderedMap<std::string, std::string>> ParseQuery(std::string_view query) {

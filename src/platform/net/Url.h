@@ -14,11 +14,15 @@ struct Url {
     std::string host;
     std::string path;
     std::string query;
+    /// Empty when the address gives none.
+    std::string port;
 
     /// None for anything else.
     static std::optional<Url> Parse(const std::string& text);
 
     bool IsLoopback() const;
+    /// Scheme, host and port: "https://a.example:743".
+    std::string Origin() const;
 };
 
 /// The decoded members of "a=1&b=two+words"; none when an escape is malformed.

@@ -70,6 +70,7 @@ bool Preferences::Save() {
         WriteFileAtomically(m_file, WriteJson(std::move(table), 2) + '\n', options);
     } catch (const FileError& error) {
         Log::Warning("The preferences were not saved: {}", error.what());
+        if (m_onSaveFailure) m_onSaveFailure(error.what());
         return false;
     }
     m_changed = m_keepPrevious = false;

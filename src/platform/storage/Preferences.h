@@ -38,6 +38,10 @@ public:
 
     /// Does nothing when nothing has changed. A failure is logged and leaves the old file; the next save tries again.
     bool Save();
+    /// Told the reason of every save that fails.
+    void SetSaveFailureHandler(std::function<void(const std::string& reason)> handler) {
+        m_onSaveFailure = std::move(handler);
+    }
 
     /// See WriteOptions::beforeStep.
     void SetWriteHook(std::function<void(WriteStep)> hook) { m_writeOptions.beforeStep = std::move(hook); }
@@ -51,6 +55,7 @@ private:
 
     std::filesystem::path m_file;
     WriteOptions m_writeOptions;
+    std::function<void(const std::string& reason)> m_onSaveFailure;
     std::map<std::string, Value, std::less<>> m_values;
     bool m_changed = false;
     bool m_loadedFromPrevious = false;

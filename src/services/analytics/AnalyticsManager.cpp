@@ -1,12 +1,12 @@
 #include "services/analytics/AnalyticsManager.h"
 
+#include "core/analytics/AnalyticsSession.h"
+#include "core/analytics/events/AppSchemas.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CoreAccess.h"
 #include "core/savedata/Buckets.h"
-#include "services/analytics/AnalyticsSession.h"
 #include "services/analytics/DebugProvider.h"
 #include "services/analytics/FirehoseProvider.h"
-#include "services/analytics/events/AppSchemas.h"
 #include "settings/Settings.h"
 #include "settings/blocks/tracking/FirehoseSettings.h"
 

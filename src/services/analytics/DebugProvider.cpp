@@ -1,6 +1,6 @@
 #include "services/analytics/DebugProvider.h"
 
-#include "services/analytics/events/BaseSchema.h"
+#include "core/analytics/events/BaseSchema.h"
 
 namespace TQAnalytics::Analytics {
 

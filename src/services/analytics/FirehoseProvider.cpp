@@ -1,5 +1,6 @@
 #include "services/analytics/FirehoseProvider.h"
 
+#include "core/analytics/events/BaseSchema.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CoreAccess.h"
 #include "core/facade/access/ServerAccess.h"
@@ -8,7 +9,6 @@
 #include "platform/config/Configuration.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/sdk/CrashReporter.h"
-#include "services/analytics/events/BaseSchema.h"
 #include "settings/Settings.h"
 #include "settings/blocks/tracking/FirehoseSettings.h"
 

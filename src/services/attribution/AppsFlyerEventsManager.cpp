@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "ads/sdk/MediationEvents.h"
 #include "core/events/GameCoreEvents.h"
+#include "core/events/MediationEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/GameCoreAccess.h"
 #include "settings/Settings.h"

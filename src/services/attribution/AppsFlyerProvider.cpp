@@ -1,6 +1,7 @@
 #include "services/attribution/AppsFlyerProvider.h"
 
 #include "backend/client/ServerEvents.h"
+#include "core/analytics/events/AttributionSchemas.h"
 #include "core/events/GDPREvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AnalyticsAccess.h"
@@ -12,7 +13,6 @@
 #include "core/stats/UseStatsManager.h"
 #include "core/utils/VendorID.h"
 #include "platform/config/Configuration.h"
-#include "services/analytics/events/AttributionSchemas.h"
 #include "services/attribution/AppsFlyerConversionDataListener.h"
 #include "settings/Settings.h"
 #include "settings/blocks/tracking/AppsFlyerAttributionSettings.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/audio/AudioClipReference.h"
 #include "core/scene/BaseBehaviour.h"
 #include "engine/audio/AudioSource.h"
-#include "services/audio/AudioClipReference.h"
 
 namespace TQAudio {
 

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "core/analytics/events/PlayerSchemas.h"
 #include "core/events/AdEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CoreAccess.h"
 #include "core/savedata/Buckets.h"
 #include "core/scene/CoroutineHelper.h"
 #include "engine/audio/AudioMixer.h"
-#include "services/analytics/events/PlayerSchemas.h"
 #include "services/audio/AudioChannel.h"
 
 namespace TQAudio {

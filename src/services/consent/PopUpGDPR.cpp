@@ -1,5 +1,6 @@
 #include "services/consent/PopUpGDPR.h"
 
+#include "core/analytics/events/PlayerSchemas.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CoreAccess.h"
 #include "core/facade/access/LocalisationAccess.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "platform/device/Device.h"
 #include "platform/device/UrlOpener.h"
-#include "services/analytics/events/PlayerSchemas.h"
 #include "services/consent/GDPRData.h"
 #include "services/consent/SavedConsent.h"
 #include "settings/Settings.h"

@@ -2,12 +2,12 @@
 
 #include <random>
 
+#include "core/analytics/events/PlayerSchemas.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CoreAccess.h"
 #include "core/savedata/Buckets.h"
 #include "engine/scene/loop/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "services/analytics/events/PlayerSchemas.h"
 #include "services/haptics/HapticsAndroid.h"
 
 namespace TQHaptics::Haptics {

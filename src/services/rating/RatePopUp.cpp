@@ -1,5 +1,6 @@
 #include "services/rating/RatePopUp.h"
 
+#include "core/analytics/events/PlayerSchemas.h"
 #include "core/facade/Tarvok.h"
 #include "core/facade/access/ServerAccess.h"
 #include "engine/animation/Animator.h"
@@ -7,7 +8,6 @@
 #include "platform/data/Encoding.h"
 #include "platform/device/Device.h"
 #include "platform/device/UrlOpener.h"
-#include "services/analytics/events/PlayerSchemas.h"
 #include "services/localisation/LocalisationKeys.h"
 #include "settings/Settings.h"
 #include "settings/blocks/core/Links.h"

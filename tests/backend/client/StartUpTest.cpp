@@ -4,14 +4,15 @@
 #include "backend/requests/levels/LevelOrder.h"
 #include "backend/requests/levels/LevelServer.h"
 #include "core/device/AppDelegateLoudspeaker.h"
+#include "core/events/GameSettingsEvents.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/ServerAccess.h"
 #include "platform/data/Gzip.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/ProtectedStorage.h"
 #include "services/ServiceTest.h"
-#include "settings/GameSettingsEvents.h"
 #include "support/BackendProcess.h"
+#include "support/LoopbackServer.h"
 #include "support/Screenshot.h"
 
 namespace {
@@ -138,6 +139,30 @@ TEST_F(StartUpTest, AWrongCertificateIsRefused) {
     EXPECT_FALSE(Vodevudu::Server()->GetHasAuthPlayer());
 }
 
+TEST_F(StartUpTest, ABackendThatClosesWithoutAnAnswerIsAskedOncePerCheck) {
+    // The creation is answered on a connection that stays open, and the requests that follow it are not.
+    const std::string inner = R"({"status": {"code": 201}, "resources": {"hits": {"p": {"object_type": "player",
+        "object_id": "p"}}, "order": ["p"], "creation_key": "k"}})";
+    const std::string created = Platform::WriteJson(Platform::JsonTable{{"response", inner}});
+    const Testing::LoopbackServer backend([&](const std::string& request) -> std::optional<std::string> {
+        if (!request.starts_with("POST /users ")) return std::nullopt;
+        return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", created.size(), created);
+    });
+    m_configuration = {{"liveBaseUrl", backend.Url()}};
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return m_created == 1; }));
+    RunFor(3s);
+
+    const auto received = backend.Requests();
+    for (const char* method : {"PUT ", "POST "}) {
+        SCOPED_TRACE(method);
+        EXPECT_EQ(
+            std::ranges::count_if(received, [&](const std::string& request) { return request.starts_with(method); }),
+            SentWith(method + backend.Url()));
+    }
+    EXPECT_GT(SentWith("PUT " + backend.Url()), 1);
+}
+
 TEST_F(StartUpTest, AnIncompleteCreationAnswerStoresNothingAndTheNextStartTriesAgain) {
     for (const std::string resources : {R"({"hits": {}, "order": ["p"], "creation_key": "k"})",
                                         R"({"hits": {"p": {"object_type": "player"}}, "order": ["p"]})"}) {
@@ -251,9 +276,9 @@ TEST_F(StartUpTest, GroupsAreDrawnOnceAndTheirLettersGoWithTheCreation) {
     EXPECT_EQ(Vodevudu::Server()->GetClientABGroupIDFromTestID("off"), std::nullopt);
 }
 
-TEST_F(StartUpTest, ARefusedPlayerIsReplacedOnceInARun) {
+TEST_F(StartUpTest, ARefusedPlayerIsReplacedOnlyIfTheBackendHadAcceptedIt) {
     Start();
-    ASSERT_TRUE(RunUntil([this] { return m_created == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return m_settingsReceived; }));
     Quit();
     // From now on the backend creates players and then refuses them.
     int creations = 0;
@@ -263,11 +288,13 @@ TEST_F(StartUpTest, ARefusedPlayerIsReplacedOnceInARun) {
         return true;
     };
 
-    Start();
-    RunFor(10s);
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        RunFor(10s);
+    }
     EXPECT_EQ(creations, 1);
-    EXPECT_EQ(m_created, 1);
     EXPECT_FALSE(SigningKey().empty());
+    EXPECT_THAT(m_log.Text(), HasSubstr("The backend refuses the player that it created for this install"));
     // Only the creation and the event uploads need no signature.
     const auto needsNoSignature = [](const HttpRequest& request) {
         return request.url.ends_with("/users") || request.url.find(".invalid:743/?") != std::string::npos;

@@ -153,6 +153,21 @@ TEST_F(Widgets, TheBannerReportsOneOutcomeWhateverBecomesOfItsAd) {
     EXPECT_THAT(Heard(), ElementsAre("failed")) << "the list has run out";
 }
 
+TEST_F(Widgets, AWidgetThatJoinedAnothersDownloadGivesUpWithIt) {
+    m_intercept = [](const Platform::HttpRequest& request, const Platform::HttpCallback&) {
+        return request.url.ends_with("/endless");
+    };
+    for (const char* location : {"Ambient", "Banner"}) {
+        AddLocation(location);
+        AddAd(location, location, {R"("backup_image_url": "endless")"});
+    }
+    Boot();
+    ShowAmbient();
+    ShowBanner();
+    EXPECT_TRUE(RunUntil([this] { return !m_heard.empty(); }));
+    EXPECT_THAT(Heard(), ElementsAre("failed"));
+}
+
 TEST_F(Widgets, TheBootPopUpCountsDownInRealTimeAndThenCountsAsAnAd) {
     AddLocation("Boot");
     AddAd("Boot", "rule");

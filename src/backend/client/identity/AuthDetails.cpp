@@ -15,6 +15,7 @@ constexpr std::string_view CREATION_KEY = "authCreationKey";
 constexpr std::string_view PLAYER_ID = "authPlayerId";
 constexpr std::string_view RESOURCE_VARIANT = "authResourceVariant";
 constexpr std::string_view FREEZE_REQUESTS = "freezeRequests";
+constexpr std::string_view PLAYER_ACCEPTED = "authPlayerAccepted";
 
 constexpr std::pair<std::string_view, std::string AuthDetails::*> SAVED_TEXTS[] = {
     {"authInstallId", &AuthDetails::authInstallId},
@@ -45,6 +46,8 @@ void AuthDetails::LoadFromPlayerPreferences() {
     for (const auto& [key, field] : SAVED_TEXTS) this->*field = preferences.GetString(key);
     authResourceVariant = preferences.GetString(RESOURCE_VARIANT);
     freezeRequests = preferences.GetInt(FREEZE_REQUESTS) == 1;
+    // Players of earlier versions were all accepted once.
+    playerAccepted = preferences.GetInt(PLAYER_ACCEPTED, 1) == 1;
 }
 
 void AuthDetails::SaveToPlayerPreferences() const {
@@ -55,6 +58,7 @@ void AuthDetails::SaveToPlayerPreferences() const {
     }
     for (const auto& [key, field] : SAVED_TEXTS) preferences.SetString(key, this->*field);
     preferences.SetInt(FREEZE_REQUESTS, freezeRequests ? 1 : 0);
+    preferences.SetInt(PLAYER_ACCEPTED, playerAccepted ? 1 : 0);
     preferences.Save();
 }
 
@@ -73,6 +77,7 @@ void AuthDetails::SaveAuth(const ResponseObjectHandler& result) {
     authPlayerId = result.GetObjectId().value_or("");
     authCreationKey = result.GetCreationKey().value_or("");
     authResourceVariant = Engine::State<Platform::Preferences>().GetString(RESOURCE_VARIANT);
+    playerAccepted = false;
     SaveToPlayerPreferences();
 }
 

@@ -32,6 +32,9 @@ struct AuthDetails {
     std::string authResourceVariant;
     /// The backend wants this install to live on its cache.
     bool freezeRequests = false;
+    /// The backend has accepted a signature of this player since it was created. Only such a player is replaced when
+    /// the backend refuses it, so that a backend that refuses every player does not get a new one at every start.
+    bool playerAccepted = true;
 };
 
 }  // namespace TQServer::Server

@@ -6,13 +6,13 @@
 #include "backend/client/wire/Members.h"
 #include "backend/objects/ResponseObjectHandler.h"
 #include "backend/requests/consent/GDPRConsentRecord.h"
+#include "core/analytics/events/AppSchemas.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettingsManager.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AnalyticsAccess.h"
 #include "core/facade/access/GDPRAccess.h"
 #include "core/utils/Crypto.h"
-#include "services/analytics/events/AppSchemas.h"
 
 namespace TQServer::Player {
 

@@ -6,10 +6,10 @@
 #include "backend/client/wire/Envelope.h"
 #include "backend/client/wire/Environment.h"
 #include "backend/client/wire/Members.h"
-#include "backend/client/wire/StatusCodes.h"
 #include "backend/objects/ResponseObjectHandler.h"
 #include "engine/scene/lifetime/Callback.h"
 #include "platform/diagnostics/Log.h"
+#include "platform/net/StatusCode.h"
 #include "platform/threads/Workers.h"
 
 namespace TQServer::Server {
@@ -20,7 +20,8 @@ void AnswerProcessor::ProcessResponseRecieved(HTTP::Response response, const std
     if (CheckServerKnownErrors(response, *item)) return;
 
     // Should decoding itself fail, the item still ends.
-    auto envelope = std::make_shared<Envelope>(Envelope{.error = MakeError(NO_CODE_RETURNED, "Unreadable response")});
+    auto envelope = std::make_shared<Envelope>(
+        Envelope{.error = MakeError(Platform::StatusCode::NO_CODE_RETURNED, "Unreadable response")});
     Engine::State<Platform::Workers>().Run(
         [envelope, response = std::move(response)] { *envelope = Envelope::Open(response); },
         Engine::Bind(this, [this, envelope, item] {
@@ -29,19 +30,21 @@ void AnswerProcessor::ProcessResponseRecieved(HTTP::Response response, const std
 }
 
 bool AnswerProcessor::CheckServerKnownErrors(const HTTP::Response& response, QueueItem& item) {
-    switch (response.status) {
-        case NOTHING:
+    using Platform::StatusCode;
+    const auto status = static_cast<StatusCode>(response.status);
+    switch (status) {
+        case StatusCode::NOTHING:
             if (!response.Text.empty()) return false;
             break;
-        case PROCESSING: m_client.queue.PauseFor(PROCESSING_PAUSE); break;
-        case LIVE_REDIRECT_ERROR: m_client.environment.StepDown(); break;
-        case MAINTENANCE_ERROR:
-        case SOFT_SERVER_MAINTENANCE: m_client.queue.SetPaused(true); break;
-        case LOCKED:
-        case VERSION_ERROR:
+        case StatusCode::PROCESSING: m_client.queue.PauseFor(PROCESSING_PAUSE); break;
+        case StatusCode::LIVE_REDIRECT_ERROR: m_client.environment.StepDown(); break;
+        case StatusCode::MAINTENANCE_ERROR:
+        case StatusCode::SOFT_SERVER_MAINTENANCE: m_client.queue.SetPaused(true); break;
+        case StatusCode::LOCKED:
+        case StatusCode::VERSION_ERROR:
             // Asking again cannot help, so the item stays as it is.
             m_client.queue.SetPaused(true);
-            if (response.status == VERSION_ERROR) m_client.demandUpgrade();
+            if (status == StatusCode::VERSION_ERROR) m_client.demandUpgrade();
             return true;
         default: return false;
     }
@@ -52,7 +55,8 @@ bool AnswerProcessor::CheckServerKnownErrors(const HTTP::Response& response, Que
 void AnswerProcessor::Deliver(Envelope envelope, QueueItem& item) {
     if (envelope.serverTime) m_client.clock.Set(*envelope.serverTime);
     if (envelope.error) {
-        if (ErrorCode(*envelope.error) == UNAUTHORIZED) m_client.refusedSignature(item);
+        if (ErrorCode(*envelope.error) == Platform::Code(Platform::StatusCode::UNAUTHORIZED))
+            m_client.heardSignature(item, false);
         return QueueItemError(item, *envelope.error);
     }
 
@@ -71,8 +75,9 @@ void AnswerProcessor::Deliver(Envelope envelope, QueueItem& item) {
         }
     } catch (const std::exception& error) {
         Platform::Log::Warning("The answer to \"{}\" cannot be read: {}", request.endpoint, error.what());
-        return QueueItemError(item, MakeError(NO_CODE_RETURNED, error.what()));
+        return QueueItemError(item, MakeError(Platform::StatusCode::NO_CODE_RETURNED, error.what()));
     }
+    if (!m_client.identity.playerAccepted) m_client.heardSignature(item, true);
     QueueItemFinished(item, response);
 }
 

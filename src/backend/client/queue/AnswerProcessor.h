@@ -28,8 +28,8 @@ public:
         AuthDetails& identity;
         ServerCache& cache;
         std::function<void()> demandUpgrade;
-        /// The backend has refused the item's signature.
-        std::function<void(const QueueItem&)> refusedSignature;
+        /// The backend has accepted the item's signature, or refused it.
+        std::function<void(const QueueItem&, bool accepted)> heardSignature;
     };
 
     /// Seconds for which nothing is sent after the backend has said that it is still working.

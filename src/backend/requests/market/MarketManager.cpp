@@ -1,8 +1,8 @@
 #include "backend/requests/market/MarketManager.h"
 
+#include "core/analytics/events/EconomySchemas.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AnalyticsAccess.h"
-#include "services/analytics/events/EconomySchemas.h"
 
 namespace TQMarket::Market {
 

@@ -1,9 +1,9 @@
 #include "backend/requests/player/PlayersRequest.h"
 
 #include "backend/client/Server.h"
-#include "backend/client/wire/StatusCodes.h"
 #include "backend/objects/ResponseObjectHandler.h"
 #include "core/utils/VendorID.h"
+#include "platform/net/StatusCode.h"
 
 namespace TQServer::Requests::PlayersRequest {
 namespace {
@@ -18,7 +18,8 @@ struct NewUserCreatedInterupt {
         const bool complete = result->GetHitFromIndex<Player>(0) && !result->GetObjectId()->empty() &&
                               !result->GetCreationKey().value_or("").empty();
         if (!complete) {
-            if (errorCallback) errorCallback(Server::MakeError(Server::NO_CODE_RETURNED, "No player was created"));
+            if (errorCallback)
+                errorCallback(Server::MakeError(Platform::StatusCode::NO_CODE_RETURNED, "No player was created"));
             return;
         }
         if (const auto& hook = NewUserHook::Get().newUserCreatedServerCallback) hook(result);

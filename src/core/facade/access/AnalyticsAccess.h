@@ -10,7 +10,7 @@ class OpenSchema;
 
 namespace TQCore {
 
-/// Takes analytics events; their classes are in services/analytics/events. An open event is held, by its class or
+/// Takes analytics events; their classes are in core/analytics/events. An open event is held, by its class or
 /// under a key, until it is closed or the app pauses or quits.
 class AnalyticsAccess {
 public:

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "services/audio/AudioSoundList.h"
+#include "core/audio/AudioSoundList.h"
 
 namespace TQAudio {
 

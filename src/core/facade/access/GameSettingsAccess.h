@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/facade/access/CoreSettings.h"
+
 namespace TQGameSettings::GameSettings {
 class GameSettings;
 }
@@ -16,6 +18,8 @@ public:
     /// The current document, never null. When it is stale the call also asks the backend, and a cached answer may
     /// replace the document and raise events before the call returns.
     virtual std::shared_ptr<TQGameSettings::GameSettings::GameSettings> GetGameSettings() = 0;
+    /// What core reads of the current document, with the same refresh as GetGameSettings.
+    virtual CoreSettings GetCoreSettings() = 0;
 };
 
 }  // namespace TQCore

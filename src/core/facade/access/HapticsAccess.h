@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "services/haptics/HapticType.h"
+#include "core/facade/access/HapticType.h"
 
 namespace TQCore {
 

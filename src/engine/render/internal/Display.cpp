@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/render/display/DisplayError.h"
 
 namespace Engine {
@@ -11,21 +13,30 @@ namespace {
 constexpr glm::ivec2 USUAL_SIZE{540, 960};
 constexpr int TITLE_BAR_ALLOWANCE = 48;
 
-glm::ivec2 SizeThatFits() {
+/// A window's size on a desktop: the size asked for, or the usual one, made smaller as needed to fit the usable part of
+/// the screen with the window's title bar, and keeping its shape.
+glm::ivec2 SizeThatFits(std::optional<glm::ivec2> wanted) {
+    const glm::ivec2 size = wanted.value_or(USUAL_SIZE);
     SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return USUAL_SIZE;
-    const int height = glm::clamp(desktop.h - TITLE_BAR_ALLOWANCE, USUAL_SIZE.y / 4, USUAL_SIZE.y);
-    return {height * USUAL_SIZE.x / USUAL_SIZE.y, height};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    const glm::ivec2 room = glm::max(glm::ivec2(desktop.w, desktop.h - TITLE_BAR_ALLOWANCE), USUAL_SIZE / 4);
+    const glm::dvec2 scales = glm::dvec2(room) / glm::dvec2(size);
+    const double scale = std::min({1.0, scales.x, scales.y});
+    return glm::max(glm::ivec2(glm::dvec2(size) * scale), 1);
 }
 
 [[noreturn]] void Fail(std::string_view problem) {
     throw DisplayError(fmt::format("{} ({}).", problem, SDL_GetError()));
 }
 
+bool IsOffscreen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
 /// Without a desktop SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool FellBackOnNothing() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return IsOffscreen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
 }  // namespace
@@ -56,7 +67,8 @@ Display::Display(Kind kind, const std::string& title, std::optional<glm::ivec2> 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (!size) size = SizeThatFits();
+    // An offscreen window has no screen to fit.
+    size = IsOffscreen() ? size.value_or(USUAL_SIZE) : SizeThatFits(size);
     m_window.reset(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y, flags));
     if (m_window) m_context.reset(SDL_GL_CreateContext(m_window.get()));

@@ -15,7 +15,8 @@ class Display {
 public:
     enum class Kind { Desktop, Offscreen };
 
-    /// Without a size the window is 540x960, or as large as fits. Throws DisplayError.
+    /// Without a size the window is 540x960. On a screen, a window too large for the screen is made smaller to fit it,
+    /// in the same shape. Throws DisplayError.
     Display(Kind kind, const std::string& title, std::optional<glm::ivec2> size);
 
     SDL_Window* Handle() const { return m_window.get(); }

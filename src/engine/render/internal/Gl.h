@@ -48,6 +48,12 @@ private:
     GLuint m_name;
 };
 
+/// The fragment shader of the programs whose vertex shader works out each vertex's colour, as `tint`.
+inline constexpr const char* TINT_FRAGMENT = R"(
+in vec4 tint;
+out vec4 result;
+void main() { result = tint; })";
+
 /// Feeds a shader input from the bound array buffer; bytes are read as fractions of 255.
 void SetAttribute(GLuint location, int components, GLenum type, size_t stride, size_t offset);
 

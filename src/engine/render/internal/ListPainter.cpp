@@ -21,11 +21,6 @@ void main() {
     tint = vec4(color.rgb * color.a, color.a);
 })";
 
-constexpr const char* PLAIN = R"(
-in vec4 tint;
-out vec4 result;
-void main() { result = tint; })";
-
 constexpr const char* TEXTURED = R"(
 in vec2 where;
 in vec4 tint;
@@ -55,7 +50,10 @@ void Clip(const std::optional<Rect>& clip) {
 }  // namespace
 
 ListPainter::ListPainter(TextureLookup lookup)
-    : m_lookup(std::move(lookup)), m_plain(VERTEX, PLAIN), m_textured(VERTEX, TEXTURED), m_rendered(VERTEX, RENDERED) {
+    : m_lookup(std::move(lookup)),
+      m_plain(VERTEX, Gl::TINT_FRAGMENT),
+      m_textured(VERTEX, TEXTURED),
+      m_rendered(VERTEX, RENDERED) {
     using Vertex = DrawList::Vertex;
     glBindVertexArray(m_layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);

@@ -24,7 +24,7 @@ layout(location = 7) in vec2 litAndGloss;
 uniform mat4 viewProjection;
 uniform vec3 toSun, halfway;
 uniform vec4 sunColor, shadeColor;
-out vec4 shaded;
+out vec4 tint;
 
 const float WRAP = 0.5;
 
@@ -35,13 +35,8 @@ void main() {
     float sun = max((dot(n, toSun) + WRAP) / (toSun.y + WRAP), 0.0);
     vec3 light = mix(vec3(1.0), mix(shadeColor.rgb, sunColor.rgb, sun), litAndGloss.x);
     float highlight = pow(max(dot(n, halfway), 0.0), 16.0) * litAndGloss.y * 0.5;
-    shaded = vec4(min(color.rgb * light + highlight, 1.0) * color.a, color.a);
+    tint = vec4(min(color.rgb * light + highlight, 1.0) * color.a, color.a);
 })";
-
-constexpr const char* SURFACE_FRAGMENT = R"(
-in vec4 shaded;
-out vec4 result;
-void main() { result = shaded; })";
 
 constexpr const char* SHADOW_VERTEX = R"(
 layout(location = 0) in vec3 position;
@@ -94,7 +89,7 @@ std::vector<Batch> MakeBatches(const std::vector<SceneView::Solid>& solids, bool
 
 }  // namespace
 
-SolidPainter::SolidPainter() : m_surface(SURFACE_VERTEX, SURFACE_FRAGMENT), m_shadow(SHADOW_VERTEX, SHADOW_FRAGMENT) {}
+SolidPainter::SolidPainter() : m_surface(SURFACE_VERTEX, Gl::TINT_FRAGMENT), m_shadow(SHADOW_VERTEX, SHADOW_FRAGMENT) {}
 
 void SolidPainter::Draw(const SceneView& view) {
     m_surface.Use();

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/Picture.h"
+#include "engine/scene/assets/Assets.h"
 #include "engine/ui/raster/Raster.h"
 
 namespace Engine {
@@ -10,6 +12,18 @@ namespace {
 Color EdgeColor(const Drawing::Layer& layer) {
     return layer.outline.value_or(layer.stroke.value_or(layer.fill.value_or(Color{})));
 }
+
+Picture::Source PaintDrawing(const std::string& name, int side) {
+    return [name, side, drawing = LoadAsset<Drawing>(name)] {
+        return Assets::Get().Cached<Texture>(name, [&] {
+            auto texture = drawing->Rasterise(side);
+            texture->mipmapped = true;
+            return texture;
+        });
+    };
+}
+
+[[maybe_unused]] const bool s_paintsPictures = RegisterDrawingPainter(&PaintDrawing);
 
 }  // namespace
 

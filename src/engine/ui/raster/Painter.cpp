@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/animation/Easing.h"
+#include "engine/math/Easing.h"
 #include "engine/render/DrawList.h"
 
 namespace Engine {

@@ -34,6 +34,20 @@ std::string TakeText(char* text) {
     return copy;
 }
 
+/// Whether the address is of the page's own site. The game's scripts, which can close and skip the stage and open
+/// links, are given to that site alone.
+bool IsOwnSite(const char* address) {
+    if (!address) return false;
+    WebKitSecurityOrigin* own = webkit_security_origin_new_for_uri(PAGE_ADDRESS);
+    WebKitSecurityOrigin* other = webkit_security_origin_new_for_uri(address);
+    const std::string ownText = TakeText(webkit_security_origin_to_string(own));
+    // An opaque origin, as of "about:blank", has no text.
+    const bool same = other && TakeText(webkit_security_origin_to_string(other)) == ownText;
+    webkit_security_origin_unref(own);
+    if (other) webkit_security_origin_unref(other);
+    return same;
+}
+
 class WpePage final : public WebPage {
 public:
     explicit WpePage(const Options& options);
@@ -85,6 +99,7 @@ private:
     bool m_painted = false;
     bool m_loadFailed = false;
     bool m_loaded = false;
+    bool m_leftSite = false;
 };
 
 WpePage::WpePage(const Options& options) : m_messageSchemes(options.messageSchemes) {
@@ -236,6 +251,14 @@ gboolean WpePage::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
 }
 
 void WpePage::OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, WpePage* page) {
+    // Only the top frame's loads are reported here, and its address is the one it is going to. Links to elsewhere go
+    // through the page's messages; a page that goes there itself is ended.
+    if (page->m_leftSite) return;
+    if (!IsOwnSite(webkit_web_view_get_uri(view))) {
+        page->m_leftSite = true;
+        webkit_web_view_stop_loading(view);
+        return page->Fail("it left for another site");
+    }
     // A load that fails is reported as finished too.
     if (event != WEBKIT_LOAD_FINISHED || std::exchange(page->m_loadFailed, false)) return;
     page->m_loaded = true;

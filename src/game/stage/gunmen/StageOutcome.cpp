@@ -3,11 +3,11 @@
 #include "core/facade/Tarvok.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/AudioAccess.h"
+#include "core/facade/access/HapticType.h"
 #include "game/screens/stack/GameScreenManager.h"
 #include "game/stage/GameplayEvents.h"
 #include "game/stage/gunmen/Gunman.h"
 #include "game/stage/levels/LevelManager.h"
-#include "services/haptics/HapticType.h"
 
 namespace Trackmire {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "core/facade/access/HapticType.h"
 #include "engine/Engine.h"
 #include "gameplay_kit/components/TouchArea.h"
-#include "services/haptics/HapticType.h"
 
 namespace Trackmire {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/analytics/events/StageSchemas.h"
+#include "core/analytics/events/StageSchemas.h"
 
 namespace Trackmire {
 

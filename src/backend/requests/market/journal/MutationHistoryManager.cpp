@@ -8,13 +8,12 @@
 #include "backend/requests/market/calls/PartialOnlineData.h"
 #include "backend/requests/market/records/MutationHistoryData.h"
 #include "core/facade/Vodevudu.h"
+#include "core/facade/access/CoreSettings.h"
 #include "core/facade/access/ServerAccess.h"
 #include "engine/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/storage/Preferences.h"
-#include "settings/Settings.h"
-#include "settings/blocks/core/MutationHistorySettings.h"
 
 namespace TQMarket::Market {
 namespace {
@@ -37,7 +36,7 @@ void StoreEntry(const Mutation& entry) {
 }  // namespace
 
 void MutationHistoryManager::Initialise() {
-    if (const auto limits = Settings::Document()->mutationHistorySettings) {
+    if (const auto limits = TQCore::CoreSettings::Current().mutationHistory) {
         m_timeOutMax = std::max(limits->defaultTimeOut, DEFAULT_TIMEOUT);
         m_mutationCountMax = std::max(limits->defaultPositiveMutationsCount, DEFAULT_POSITIVE_MUTATIONS_COUNT);
     }

@@ -3,8 +3,8 @@
 #include <list>
 #include <map>
 
-#include "backend/client/QueueCallbacks.h"
 #include "backend/requests/market/journal/Mutation.h"
+#include "core/facade/access/server/QueueCallbacks.h"
 #include "engine/scene/lifetime/Handle.h"
 
 namespace TQMarket::Market {

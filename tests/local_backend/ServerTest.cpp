@@ -1,0 +1,212 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "local_backend/Backend.h"
+#include "platform/data/Encoding.h"
+#include "platform/data/Hashing.h"
+#include "platform/data/Json.h"
+#include "support/BackendProcess.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Platform::Json;
+
+/// One connection to the backend, with or without TLS, that sends only what it is told to.
+class Connection {
+public:
+    explicit Connection(int port) {
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<uint16_t>(port)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        m_connected = connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~Connection() {
+        if (m_tls) SSL_free(m_tls);
+        if (m_context) SSL_CTX_free(m_context);
+        close(m_socket);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// The certificate is not checked: this is about what comes after.
+    bool StartTls(std::chrono::milliseconds limit) {
+        const timeval timeout{.tv_sec = limit.count() / 1000, .tv_usec = limit.count() % 1000 * 1000};
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        m_context = SSL_CTX_new(TLS_client_method());
+        m_tls = SSL_new(m_context);
+        SSL_set_fd(m_tls, m_socket);
+        return m_connected && SSL_connect(m_tls) == 1;
+    }
+
+    bool Send(std::string_view bytes) {
+        if (m_tls) return SSL_write(m_tls, bytes.data(), static_cast<int>(bytes.size())) > 0;
+        return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    /// What arrives until the backend closes the connection or `limit` has passed.
+    std::string Receive(std::chrono::milliseconds limit) {
+        std::string received;
+        const auto deadline = Clock::now() + limit;
+        do {
+            pollfd waiting{.fd = m_socket, .events = POLLIN};
+            if ((!m_tls || SSL_pending(m_tls) == 0) && poll(&waiting, 1, 10) == 0) continue;
+            char buffer[4096];
+            const int count = ReadSome(buffer, sizeof buffer);
+            if (count > 0) received.append(buffer, static_cast<size_t>(count));
+        } while (!m_closed && Clock::now() < deadline);
+        return received;
+    }
+
+    /// Whether the backend has closed it by now.
+    bool IsClosed() {
+        Receive(0ms);
+        return m_closed;
+    }
+
+private:
+    /// Reads what is there without waiting. A TLS record may hold no data for the reader, such as a session ticket.
+    int ReadSome(char* buffer, int size) {
+        if (!m_tls) {
+            const ssize_t count = recv(m_socket, buffer, static_cast<size_t>(size), MSG_DONTWAIT);
+            m_closed = count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR);
+            return static_cast<int>(count);
+        }
+        const int flags = fcntl(m_socket, F_GETFL);
+        fcntl(m_socket, F_SETFL, flags | O_NONBLOCK);
+        const int count = SSL_read(m_tls, buffer, size);
+        const int error = SSL_get_error(m_tls, count);
+        fcntl(m_socket, F_SETFL, flags);
+        m_closed = count <= 0 && error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE;
+        return count;
+    }
+
+    int m_socket = -1;
+    bool m_connected = false;
+    bool m_closed = false;
+    SSL_CTX* m_context = nullptr;
+    SSL* m_tls = nullptr;
+};
+
+class ServerTest : public testing::Test {
+protected:
+    // Writing to a connection that the backend has ended would stop this program.
+    ServerTest() { std::signal(SIGPIPE, SIG_IGN); }
+
+    int Port() const { return std::stoi(m_backend.Url().substr(m_backend.Url().rfind(':') + 1)); }
+
+    /// From the connection to the whole answer.
+    Clock::duration TimeARequest() {
+        const auto start = Clock::now();
+        Connection connection(Port());
+        EXPECT_TRUE(connection.StartTls(10s)) << "no handshake";
+        connection.Send("POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+        EXPECT_THAT(connection.Receive(20s), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+        return Clock::now() - start;
+    }
+
+    Testing::Certificate m_certificate;
+    Testing::BackendProcess m_backend{m_certificate};
+};
+
+TEST_F(ServerTest, SlowClientsHoldNobodyUpAndAreCutOff) {
+    constexpr int SLOW_CLIENTS = 100;
+    // Half of them are slow in their handshake, half in their request's head.
+    std::vector<std::unique_ptr<Connection>> slow;
+    for (int i = 0; i < SLOW_CLIENTS; ++i) {
+        auto& client = *slow.emplace_back(std::make_unique<Connection>(Port()));
+        if (i % 2 == 0) {
+            client.Send("\x16\x03\x01\x02\x00");
+        } else {
+            ASSERT_TRUE(client.StartTls(2s)) << i;
+            client.Send("POST /users HTTP/1.1\r\nContent-Length: 2\r\n");
+        }
+    }
+
+    std::vector<double> latencies;
+    const auto start = Clock::now();
+    for (int round = 0; Clock::now() - start < 20s; ++round) {
+        for (int i = 0; i < SLOW_CLIENTS; ++i) slow[i]->Send(i % 2 == 0 ? "\x01" : "X-Slow: 1\r\n");
+        if (round < 3) {
+            latencies.push_back(std::chrono::duration<double>(TimeARequest()).count());
+            EXPECT_LT(latencies.back(), 1.0) << "round " << round;
+        }
+        if (std::ranges::all_of(slow, &Connection::IsClosed)) break;
+        std::this_thread::sleep_for(1s);
+    }
+    const double held = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_LT(held, 15);
+    for (int i = 0; i < SLOW_CLIENTS; ++i) EXPECT_TRUE(slow[i]->IsClosed()) << i;
+    RecordProperty("latencies", testing::PrintToString(latencies));
+    RecordProperty("cut_off_after", std::to_string(held));
+}
+
+TEST_F(ServerTest, AddressesOfContentLeadHere) {
+    const auto ask = [&](const std::string& request) {
+        Connection connection(Port());
+        EXPECT_TRUE(connection.StartTls(10s));
+        connection.Send(request);
+        const std::string answer = connection.Receive(10s);
+        const Json envelope = Platform::ParseJson(answer.substr(answer.find("\r\n\r\n") + 4));
+        return std::get<Platform::JsonTable>(
+                   Platform::ParseJson(std::get<std::string>(envelope.Find("response")->Value())).Value())
+            .At("resources");
+    };
+    const std::string host = fmt::format("127.0.0.1:{}", Port());
+    const Json created =
+        ask("POST /users HTTP/1.1\r\nHost: " + host + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    const std::string player =
+        std::get<std::string>(std::get<Platform::JsonList>(created.Find("order")->Value())[0].Value());
+    const std::string key = std::get<std::string>(created.Find("creation_key")->Value());
+
+    const std::string data = Platform::WriteJson(
+        Platform::JsonTable{{"args", Platform::JsonTable{}}, {"uri", "https://" + host + "/cross-promotion"}});
+    const std::string query = "request_data=" + Platform::PercentEncode(data) + "&request_data_hash=" +
+                              Platform::PercentEncode(Platform::EncodeBase64(Platform::HmacSha256(key, data))) +
+                              "&auth_player_id=" + player;
+    const Json promotions =
+        ask("GET /cross-promotion?" + query + " HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n");
+    int addresses = 0;
+    for (const auto& [id, promotion] : std::get<Platform::JsonTable>(promotions.Find("hits")->Value())) {
+        if (const Json* video = promotion.Find("video_url")) {
+            EXPECT_THAT(std::get<std::string>(video->Value()), testing::StartsWith("https://" + host + "/content/"));
+            ++addresses;
+        }
+    }
+    EXPECT_GT(addresses, 0);
+}
+
+TEST_F(ServerTest, ABodyRefusedAsTooLargeEndsItsConnection) {
+    // What follows the limit looks like further requests, which must not be served.
+    std::string body(LocalBackend::Backend::MAX_REQUEST_BYTES + 10'000, ' ');
+    for (int i = 0; i < 100; ++i) body += "GET /content/nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"chunked", fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body)},
+        {"with its length", fmt::format("Content-Length: {}\r\n\r\n{}", body.size(), body)},
+    };
+    for (const auto& [name, rest] : cases) {
+        SCOPED_TRACE(name);
+        Connection connection(Port());
+        ASSERT_TRUE(connection.StartTls(10s));
+        connection.Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n" + rest);
+        const std::string answer = connection.Receive(10s);
+        EXPECT_TRUE(connection.IsClosed());
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 413 "));
+        EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << answer;
+    }
+}
+
+}  // namespace
