@@ -15,7 +15,11 @@ set(COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <fil
 function(add_layer name)
     cmake_parse_arguments(LAYER "" "EXCLUDE" "FOLDERS;ABOVE;USES" ${ARGN})
     set(include_folder ${PROJECT_BINARY_DIR}/layers/${name})
-    file(REMOVE_RECURSE ${include_folder})
+    # Only the links go, never what they point to.
+    file(GLOB old_links ${include_folder}/*)
+    if(old_links)
+        file(REMOVE ${old_links})
+    endif()
     file(MAKE_DIRECTORY ${include_folder})
     foreach(folder IN LISTS LAYER_FOLDERS)
         file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${include_folder}/${folder} SYMBOLIC)

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <glm/gtc/constants.hpp>
 
 #include "engine/render/Camera.h"
@@ -5,6 +7,7 @@
 #include "engine/render/mesh/Geometry.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/renderers/Renderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/loop/Screen.h"
 #include "support/EngineTest.h"
 #include "support/Screenshot.h"
@@ -39,6 +42,21 @@ TEST_F(Drawing, ShapesShowWhereTheCameraSaysAndOverlappingShadowsDarkenOnce) {
 
     m_camera.SetCullingMask(~1);
     EXPECT_EQ(Seen({-2, 3.5f, 2}), WHITE);
+}
+
+TEST_F(Drawing, APictureMayNameADrawingWhichIsPaintedOnceOnFirstUse) {
+    const auto picture = [&](std::string_view name) {
+        return Spawn(fmt::format(R"({{"components": {{"SpriteRenderer": {{"picture": "{}"}}}}}})", name))
+            .GetComponent<SpriteRenderer>()
+            ->GetPicture();
+    };
+    const Picture hearts = picture("Effects/Particles/CardHearts");
+    const std::shared_ptr<const Texture>& texture = hearts.GetTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Size(), Vec2(64, 64));
+    EXPECT_TRUE(texture->mipmapped);
+    EXPECT_EQ(picture("Effects/Particles/CardHearts").GetTexture(), texture);
+    EXPECT_ANY_THROW(picture("Effects/Particles/NoSuchDrawing"));
 }
 
 TEST_F(Drawing, LimbsFollowTheirBones) {
@@ -77,6 +95,33 @@ TEST_F(Drawing, AnEditedTextureIsShownAnew) {
     EXPECT_EQ(Seen({}), RED);
     texture->EditPixels()[0] = BLUE;
     EXPECT_EQ(Seen({}), BLUE);
+}
+
+// Only what changed is drawn again; the rest of the picture is kept from the frame before.
+TEST_F(Drawing, WhatIsDrawnAgainWhereItChangedMatchesADrawingOfEverything) {
+    SceneObject& scene = Spawn(R"({"children": [
+        {"components": {"MeshRenderer": {"mesh": {"size": [30, 1, 30]}, "center": [0, -0.5, 0]}}},
+        {"name": "Tower", "position": [-1.5, 2, 2], "scale": [1, 4, 1], "components": {"MeshRenderer": {}}},
+        {"name": "Glass", "position": [-2, 1, -2], "components": {"MeshRenderer": {"color": "#0000ff80"}}},
+        {"position": [3, 1, 3], "components": {"MeshRenderer": {"color": "#ff0000"}}}]})");
+    Vec3 badge(100, 100, 0);
+    Overlays::Get().DrawOnScreen.Add(&m_camera, [&](DrawList& list) {
+        list.AddPicture(nullptr, badge, {20, 0, 0}, {0, 12, 0}, {0, 0.5f, 0, 1});
+    });
+    Testing::Screenshot();
+
+    scene.Find("Tower")->SetPosition({1, 2, -3});
+    scene.Find("Glass")->GetComponent<Renderer>()->SetColor({1, 1, 0, 0.5f});
+    badge = {400, 800, 0};
+    const auto redrawn = Testing::Screenshot();
+
+    // A camera that changes has everything drawn again.
+    const Color sky = m_camera.ClearColor();
+    m_camera.SetClearColor({0, 0, 0, 1});
+    Testing::Screenshot();
+    m_camera.SetClearColor(sky);
+    const auto whole = Testing::Screenshot();
+    EXPECT_TRUE(std::ranges::equal(redrawn->Pixels(), whole->Pixels()));
 }
 
 TEST_F(Drawing, ANarrowWindowKeepsTheWidthInView) {
