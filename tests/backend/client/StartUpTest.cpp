@@ -305,4 +305,55 @@ TEST_F(StartUpTest, ARefusedPlayerIsReplacedOnlyIfTheBackendHadAcceptedIt) {
     }
 }
 
+TEST_F(StartUpTest, WhatWaitsWhenTheBackendForgetsThePlayerGoesOnceSignedForTheNextOne) {
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return m_settingsReceived; }));
+    const std::string lost = Vodevudu::Server()->GetPlayerID();
+    // From now on the backend refuses the player; the first refusal comes while the second request waits.
+    Platform::HttpCallback refuseFirst;
+    m_intercept = [&](const HttpRequest& request, const Platform::HttpCallback& answer) {
+        if ((request.url + request.body).find(lost) == std::string::npos) return false;
+        const Platform::HttpResponse refusal{.status = 401,
+                                             .body = R"({"status": 401, "message": "The signature does not match"})"};
+        if (request.url.find("first") != std::string::npos && !refuseFirst) return refuseFirst = answer, true;
+        return answer(refusal), true;
+    };
+    struct Outcome {
+        int finished = 0;
+        int errors = 0;
+    };
+    const auto ask = [](const char* mark) {
+        auto outcome = std::make_shared<Outcome>();
+        TQServer::Server::Request request{.endpoint = "bank"};
+        request.requestData.args.Set("mark", mark);
+        Vodevudu::Server()->AddRequest(
+            std::move(request), "", [outcome](const auto&) { ++outcome->errors; },
+            [outcome](const auto&) { ++outcome->finished; }, nullptr, 0, TQCore::ServerAccess::NO_TIMEOUT);
+        return outcome;
+    };
+    const auto first = ask("first");
+    ASSERT_TRUE(RunUntil([&] { return refuseFirst != nullptr; }));
+    const auto second = ask("second");
+    refuseFirst({.status = 401, .body = R"({"status": 401, "message": "The signature does not match"})"});
+    ASSERT_TRUE(RunUntil([this] { return m_created == 1; }));
+    RunFor(3s);
+
+    const std::string next = Vodevudu::Server()->GetPlayerID();
+    ASSERT_NE(next, lost);
+    for (const auto& [mark, outcome] : {std::pair{"first", first}, std::pair{"second", second}}) {
+        SCOPED_TRACE(mark);
+        EXPECT_EQ(outcome->finished, 1);
+        EXPECT_EQ(outcome->errors, 0);
+        const auto sent = std::ranges::count_if(
+            m_requests, [&](const HttpRequest& request) { return request.url.find(mark) != std::string::npos; });
+        const auto signedForNext = std::ranges::count_if(m_requests, [&](const HttpRequest& request) {
+            return request.url.find(mark) != std::string::npos &&
+                   request.url.find("request_data_hash") != std::string::npos &&
+                   request.url.find(next) != std::string::npos;
+        });
+        EXPECT_EQ(signedForNext, 1);
+        EXPECT_EQ(sent, signedForNext + (mark == std::string("first")));
+    }
+}
+
 }  // namespace
