@@ -1,4 +1,5 @@
 #include "backend/client/ServerEvents.h"
+#include "backend/client/queue/RequestQueue.h"
 #include "backend/objects/ResponseObjectHandler.h"
 #include "backend/requests/levels/Level.h"
 #include "backend/requests/levels/LevelOrder.h"
@@ -151,16 +152,43 @@ TEST_F(StartUpTest, ABackendThatClosesWithoutAnAnswerIsAskedOncePerCheck) {
     m_configuration = {{"liveBaseUrl", backend.Url()}};
     Start();
     ASSERT_TRUE(RunUntil([this] { return m_created == 1; }));
-    RunFor(3s);
+
+    // A check sends within one frame, so the frames in which the client sends are its checks. For each upload: the
+    // frames in which it went out, and the times it did.
+    constexpr auto INTERVAL = 3s;
+    std::map<std::string, std::pair<int, int>> uploads;
+    int checks = 0;
+    for (int frame = 0; frame < INTERVAL.count() * m_frameRate; ++frame) {
+        const size_t before = m_requests.size();
+        Step();
+        checks += m_requests.size() > before;
+        std::set<std::string> inThisFrame;
+        for (size_t i = before; i < m_requests.size(); ++i) {
+            if (m_requests[i].method != "PUT") continue;
+            auto& [frames, sends] = uploads[m_requests[i].body];
+            frames += inThisFrame.insert(m_requests[i].body).second;
+            ++sends;
+        }
+    }
 
     const auto received = backend.Requests();
-    for (const char* method : {"PUT ", "POST "}) {
-        SCOPED_TRACE(method);
-        EXPECT_EQ(
-            std::ranges::count_if(received, [&](const std::string& request) { return request.starts_with(method); }),
-            SentWith(method + backend.Url()));
+    ASSERT_FALSE(uploads.empty());
+    for (const auto& [body, counts] : uploads) {
+        const auto& [frames, sends] = counts;
+        SCOPED_TRACE(body.substr(0, 200));
+        EXPECT_EQ(sends, frames) << "more than one send in a check";
+        EXPECT_EQ(std::ranges::count_if(
+                      received, [&](const std::string& request) { return request.ends_with("\r\n\r\n" + body); }),
+                  sends)
+            << "each send arrives once";
     }
-    EXPECT_GT(SentWith("PUT " + backend.Url()), 1);
+    // The connection drops every time, and the upload is tried again at every check: once at each.
+    int longest = 0;
+    for (const auto& [body, counts] : uploads) longest = std::max(longest, counts.second);
+    EXPECT_EQ(longest, checks);
+    const float due = INTERVAL / std::chrono::duration<float>(TQServer::Server::RequestQueue::QUEUE_REFRESH_TIME);
+    EXPECT_GE(checks, due - 1);
+    EXPECT_LE(checks, due + 1);
 }
 
 TEST_F(StartUpTest, AnIncompleteCreationAnswerStoresNothingAndTheNextStartTriesAgain) {
