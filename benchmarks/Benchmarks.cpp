@@ -16,6 +16,7 @@ namespace {
 constexpr int AIMING_FRAMES = 480;
 constexpr int FALLING_FRAMES = 60;
 constexpr int RAGDOLLS = 12;
+constexpr int FIRST_SCREEN_FRAMES = 240;
 
 /// TRACKMIRE_BENCH_STAGE names another, and saves the search when profiling.
 const std::string& Stage() {
@@ -30,6 +31,14 @@ double ResidentMebibytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// With TRACKMIRE_SNAPSHOTS, writes what was measured to "<name>.png" in that folder, to compare looks by.
+void SaveLook(Engine::Offscreen& screen, const std::string& name) {
+    const char* folder = std::getenv("TRACKMIRE_SNAPSHOTS");
+    if (!folder || !*folder) return;
+    std::filesystem::create_directories(folder);
+    std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary) << screen.Capture()->EncodePng();
+}
+
 /// The player aims, and then every enemy falls.
 void DrawnFrame(benchmark::State& state) {
     state.SetLabel(Stage());
@@ -41,6 +50,7 @@ void DrawnFrame(benchmark::State& state) {
     int frame = 0;
     for ([[maybe_unused]] auto iteration : state) {
         game.SweepAim();
+        if (frame == AIMING_FRAMES / 2) SaveLook(screen, "aiming-" + Stage());
         if (frame++ == AIMING_FRAMES) LevelManager::Instance().WipeOutAllEnemies();
         times.Measure([&] {
             game.Step();
@@ -48,6 +58,23 @@ void DrawnFrame(benchmark::State& state) {
         });
     }
     times.Report();
+}
+
+/// What a fresh install shows first, with nothing touched. Its CPU time counts the graphics driver's threads.
+void FirstScreenFrame(benchmark::State& state) {
+    Engine::Offscreen screen;
+    Game game;
+    screen.Draw();
+
+    FrameTimes times(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        times.Measure([&] {
+            game.Step();
+            screen.Draw();
+        });
+    }
+    times.Report();
+    SaveLook(screen, "first-screen");
 }
 
 void RagdollFrame(benchmark::State& state) {
@@ -104,5 +131,6 @@ void MemoryOverLoads(benchmark::State& state) {
 
 BENCHMARK(RagdollFrame)->Iterations(10 * FALLING_FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StageLoad)->Iterations(std::ssize(Game::ShippedStages()))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstScreenFrame)->Iterations(FIRST_SCREEN_FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnFrame)->Iterations(AIMING_FRAMES + FALLING_FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryOverLoads)->Iterations(1000)->Unit(benchmark::kMillisecond);

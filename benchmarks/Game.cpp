@@ -24,6 +24,12 @@ size_t VisibleIndices() {
 
 }  // namespace
 
+Game::Game() {
+    KeepOnlyErrors();
+    StartToMainScene();
+    RunFor(2s);
+}
+
 Game::Game(const std::vector<std::string>& stages) {
     StartOn(stages);
 }
@@ -33,11 +39,15 @@ Game::Game(const std::vector<Piece>& pieces) {
     StartOn({"Trial"});
 }
 
-void Game::StartOn(const std::vector<std::string>& stages) {
+void Game::KeepOnlyErrors() {
     // What a test keeps of the log would count as the game's memory.
     Platform::Log::SetSink([](Platform::Log::Level level, std::string_view line) {
         if (level == Platform::Log::Level::Error) std::cerr << line << '\n';
     });
+}
+
+void Game::StartOn(const std::vector<std::string>& stages) {
+    KeepOnlyErrors();
     StartGameOn(stages);
     RunFor(1s);
     if (Gunmen().empty()) throw std::runtime_error(stages.front() + " did not start");

@@ -5,6 +5,8 @@
 /// The real game with its real screens, driven as the tests drive it. Only one can exist at a time.
 class Game final : public Testing::ScreensTest {
 public:
+    /// A fresh install of the shipped game, on its first screen.
+    Game();
     /// Ready to play the first stage of a catalogue of these.
     explicit Game(const std::vector<std::string>& stages);
     explicit Game(const std::vector<Piece>& pieces);
@@ -27,6 +29,7 @@ public:
 
 private:
     void TestBody() override {}
+    static void KeepOnlyErrors();
     void StartOn(const std::vector<std::string>& stages);
 
     int m_sweptFrames = 0;

@@ -13,18 +13,27 @@ import time
 from pathlib import Path
 
 WIDTH, HEIGHT = 540, 960
+DRAWING_CORES = 8
 LAUNCHES = 5
 IDLE_SECONDS = 3
+# The first screen's CPU for a drawn frame, as FirstScreenFrame measured it before edges were smoothed in one pass and
+# unchanged parts kept: the least of the figures taken then. The target is three quarters of it.
+FIRST_SCREEN_BEFORE_MS = 55
 HEAVY_LIBRARIES = re.compile(r"libavcodec|libWPEWebKit|libtrackmire-\w+")
 # The first lesson's button, three steps to the right, the shot, and on through the glide to the second stage.
 FIRST_STAGE = """mousemove 270 700 click 1 sleep 2 mousedown 1 sleep 0.5 mousemove 306 700 sleep 0.5 mouseup 1
                  sleep 0.5 click 1 sleep 6"""
 
 
-def run_benchmark(folder, name):
-    """In a process of its own, so that none inherits another's heap."""
+def run_benchmark(folder, name, cores=None):
+    """In a process of its own, so that none inherits another's heap; on the first `cores` of the machine's, if given."""
     command = [folder / "trackmire-bench", f"--benchmark_filter=^{name}/", "--benchmark_format=json"]
-    return json.loads(subprocess.check_output(command))["benchmarks"][0]
+    environment = os.environ
+    if cores and cores < os.cpu_count():
+        # As on a machine of that many cores, the graphics driver starts a thread for each.
+        command = ["taskset", "--cpu-list", f"0-{cores - 1}", *command]
+        environment = environment | {"LP_NUM_THREADS": str(cores)}
+    return json.loads(subprocess.check_output(command, env=environment))["benchmarks"][0]
 
 
 @contextlib.contextmanager
@@ -99,15 +108,24 @@ def watch_program(program):
 
 def row(what, value, unit, target, note="", at_least=False):
     verdict = "met" if (value >= target if at_least else value <= target) else "MISSED"
-    print(f"{what:<42}{value:>8.2f} {unit:<9}{'>=' if at_least else '<='} {target:<6}{verdict:<8}{note}", flush=True)
+    print(f"{what:<48}{value:>8.2f} {unit:<9}{'>=' if at_least else '<='} {target:<6}{verdict:<8}{note}", flush=True)
 
 
-def main(folder):
+def main(folder, baseline=None):
     print(f"{WIDTH}x{HEIGHT}, {os.cpu_count()} cores, load average {os.getloadavg()[0]:.1f}")
     cpu = "{cpu_ms:.2f} ms of CPU".format_map
 
-    drawn = run_benchmark(folder, "DrawnFrame")
-    row(f"busiest stage ({drawn['label']}), drawn", 1000 / drawn["mean_ms"], "frames/s", 120, cpu(drawn), at_least=True)
+    first = run_benchmark(folder, "FirstScreenFrame")
+    row("first screen, CPU for a drawn frame", first["cpu_ms"], "ms", 0.75 * FIRST_SCREEN_BEFORE_MS,
+        f"all threads; 0.75 of {FIRST_SCREEN_BEFORE_MS} ms; {first['mean_ms']:.2f} ms a frame")
+    if baseline:
+        before = run_benchmark(baseline, "FirstScreenFrame")
+        row("  against the same in the baseline", first["cpu_ms"] / before["cpu_ms"], "times", 0.75,
+            f"the baseline's took {before['cpu_ms']:.2f} ms")
+
+    drawn = run_benchmark(folder, "DrawnFrame", cores=DRAWING_CORES)
+    row(f"busiest stage ({drawn['label']}), drawn, {DRAWING_CORES} cores", 1000 / drawn["mean_ms"], "frames/s", 120,
+        cpu(drawn), at_least=True)
     row("  its 99th percentile", drawn["p99_ms"], "ms", 16)
     ragdolls = run_benchmark(folder, "RagdollFrame")
     row("frame with twelve ragdolls, not drawn", ragdolls["mean_ms"], "ms", 1, cpu(ragdolls))
@@ -121,9 +139,10 @@ def main(folder):
     early, late = loads["mib_after_100"], loads["mib_at_end"]
     row("memory after 1,000 loads against 100", 100 * (late / early - 1), "%", 2, f"{early:.1f} to {late:.1f} MiB")
 
-    print(f"Idle at 60 frames/s: {idle_main:.0f}% of a core in the main thread, {idle_all:.0f}% with the driver's threads")
+    row("idle at 60 frames/s, with the driver's threads", idle_all, "%", 150,
+        f"{idle_main:.0f}% in the main thread")
     print("Video and web view libraries loaded in play:", ", ".join(heavy) or "none")
 
 
 if __name__ == "__main__":
-    main(Path(sys.argv[1]))
+    main(Path(sys.argv[1]), Path(sys.argv[2]) if len(sys.argv) > 2 else None)

@@ -19,7 +19,7 @@ void GameManager::Describe(Engine::Fields<GameManager>& fields) {
 
 void GameManager::Init() {
     UI::ScreenManager::Instance().SetRootCanvas(*m_canvas);
-    GameScreenManager::PushScreen(ScreenID::START_SCREEN, false);
+    GameScreenManager::PushScreen(ScreenID::START_SCREEN);
     m_currentState = GameStates::STATE_MENU;
     GameplayEvents::Get().WorldCompleteEvent.Add(this, &GameManager::GameplayEvents_WorldCompleteEvent);
 }
@@ -31,9 +31,8 @@ void GameManager::OnFirstFrame() {
 void GameManager::GameplayEvents_WorldCompleteEvent() {
     // Not within the event, which comes before the world index has moved on.
     StartRoutine(Engine::After(Engine::NextFrame(), [] {
-        InterstitialManager::Instance().TryShowAd(AdLocations::INTERS_BOSSDEFEATED, [] {
-            GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE, false);
-        });
+        InterstitialManager::Instance().TryShowAd(AdLocations::INTERS_BOSSDEFEATED,
+                                                  [] { GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE); });
     }));
 }
 

@@ -26,29 +26,29 @@ protected:
 };
 
 TEST_F(ScreenStackTest, ReplacedScreensHideAtOnceAndGoAtTheEndOfTheFrame) {
-    Stack().PushScreen("A", false);
-    Stack().PushScreen("B", false);
-    Stack().PushScreen("C", true);
+    Stack().PushScreen("A");
+    Stack().PushScreen("B");
+    Stack().PushScreen("C", {.pushBehind = true});
     EXPECT_EQ(Screens(), "(A)C(B)");
 
     Stack().ReplaceScreenAtStackLevel("D", 1);
     EXPECT_EQ(Screens(), "(A)(C)(B)D");
-    Stack().ReplaceScreen("B", false);
+    Stack().ReplaceScreen("B");
     Step();
     EXPECT_EQ(Screens(), "(A)B");
     EXPECT_EQ(Stack().GetScreenStackCount(), 2);
 }
 
 TEST_F(ScreenStackTest, OnlyTheFrameworksStackMayBeEmptied) {
-    EXPECT_THROW(Stack().ReplaceScreen("A", false), std::logic_error);
-    Stack().PushScreen("A", false);
+    EXPECT_THROW(Stack().ReplaceScreen("A"), std::logic_error);
+    Stack().PushScreen("A");
     EXPECT_THROW(Stack().PopScreen(), std::logic_error);
     EXPECT_EQ(Screens(), "A");
 
     Define("Twin", R"({"components": {"TQUserInterface.Screen": {}}})");
     ScreenStack& twin = TQUserInterface::ScreenManager::Instance();
     twin.SetRootCanvas(*Stack().GetCanvas());
-    twin.ReplaceScreen("Twin", false).OnBackPressed();
+    twin.ReplaceScreen("Twin").OnBackPressed();
     EXPECT_EQ(twin.GetCurrentScreen(), nullptr);
 }
 

@@ -6,8 +6,6 @@
 
 #include <thread>
 
-#include <thread>
-
 #include "platform/config/Configuration.h"
 #include "platform/device/Device.h"
 #include "platform/device/UrlOpener.h"

@@ -66,8 +66,8 @@ void Orlinde::Load(const std::string& url) {
                                {PageDefaults::Get().allowAutoPlay, {OWN_SCHEME, MRAID_SCHEME}});
 }
 
-void Orlinde::Show(bool fade, Edge edge, float duration, Engine::Action completed) {
-    if (m_surface) m_surface->Show(fade, edge, duration, std::move(completed));
+void Orlinde::Show(Entrance entrance, Engine::Action completed) {
+    if (m_surface) m_surface->Show(entrance, std::move(completed));
 }
 
 void Orlinde::AddJavaScript(const std::string& script, ScriptCallback completed) {

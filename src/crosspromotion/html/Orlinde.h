@@ -10,6 +10,7 @@ public:
     /// A view for a link is never seen. It hands its address to the player's browser, and asks to close if it cannot.
     enum class Purpose { Page, Link };
     using Edge = OrlindeSurface::Edge;
+    using Entrance = OrlindeSurface::Entrance;
     using ScriptCallback = Engine::WebView::ScriptCallback;
 
     /// On an object of its own, which outlives scenes.
@@ -27,7 +28,7 @@ public:
 
     /// A page's address is "file://" and its path.
     void Load(const std::string& url);
-    void Show(bool fade, Edge edge, float duration, Engine::Action completed = {});
+    void Show(Entrance entrance, Engine::Action completed = {});
 
     /// Both run the script in the present page. What is added is a library, whose value is of no interest.
     void AddJavaScript(const std::string& script, ScriptCallback completed = {});

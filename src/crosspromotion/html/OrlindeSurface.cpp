@@ -22,11 +22,11 @@ void OrlindeSurface::SetArea(const Engine::Rect& area) {
     Place();
 }
 
-void OrlindeSurface::Show(bool fade, Edge edge, float duration, Engine::Action completed) {
+void OrlindeSurface::Show(Entrance entrance, Engine::Action completed) {
     m_shown = true;
     m_frame->SetBlocksRaycasts(true);
     m_entrance.Stop();
-    m_entrance = StartRoutine(Enter(fade, edge, duration, std::move(completed)));
+    m_entrance = StartRoutine(Enter(entrance, std::move(completed)));
 }
 
 void OrlindeSurface::ShowSpinner(std::string text) {
@@ -34,7 +34,8 @@ void OrlindeSurface::ShowSpinner(std::string text) {
     m_spinner->SetActive(true);
 }
 
-Engine::Routine OrlindeSurface::Enter(bool fade, Edge edge, float duration, Engine::Action completed) {
+Engine::Routine OrlindeSurface::Enter(Entrance entrance, Engine::Action completed) {
+    const auto [fade, edge, duration] = entrance;
     static const Vec2 OUTWARD[] = {{0, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}};
     for (float elapsed = 0;; elapsed += Time::UnscaledDeltaTime()) {
         const float progress = elapsed < duration ? elapsed / duration : 1;

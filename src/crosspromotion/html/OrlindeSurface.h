@@ -20,15 +20,22 @@ public:
 
     /// In shares of the screen, from its bottom left.
     void SetArea(const Engine::Rect& area);
-    /// Slides in from `edge`.
-    void Show(bool fade, Edge edge, float duration, Engine::Action completed);
+    /// How the page comes in, in real time.
+    struct Entrance {
+        bool fade = false;
+        /// Slides in from there; None stays in place.
+        Edge edge = Edge::None;
+        float duration = 0;
+    };
+
+    void Show(Entrance entrance, Engine::Action completed);
     bool IsShown() const { return m_shown; }
 
     void ShowSpinner(std::string text);
     void HideSpinner() { m_spinner->SetActive(false); }
 
 private:
-    Engine::Routine Enter(bool fade, Edge edge, float duration, Engine::Action completed);
+    Engine::Routine Enter(Entrance entrance, Engine::Action completed);
     void Place();
 
     Engine::Handle<Engine::CanvasGroup> m_frame;

@@ -36,7 +36,8 @@ void XPromoHTMLState::PreloadHTML() {
     m_loadTimeLimit = m_webView->StartRoutine(Engine::After(
         Engine::WaitForSecondsRealtime(LOAD_TIME_LIMIT), Engine::Bind(this, [this] { GiveUp("it took too long"); })));
     m_webView->Load("file://" + CachedFile());
-    m_webView->Show(true, Orlinde::Edge::Bottom, 0.1f, [] { Platform::Log::Info("Show transition finished!"); });
+    m_webView->Show({.fade = true, .edge = Orlinde::Edge::Bottom, .duration = 0.1f},
+                    [] { Platform::Log::Info("Show transition finished!"); });
 }
 
 void XPromoHTMLState::OnPageFinished() {
@@ -112,7 +113,7 @@ void XPromoHTMLState::StopWebView() {
 }
 
 void XPromoHTMLState::StartWebView() {
-    m_webView->Show(false, Orlinde::Edge::None, 0.4f);
+    m_webView->Show({.fade = false, .edge = Orlinde::Edge::None, .duration = 0.4f});
     Run({"startSkipTimer();", "startCloseTimer();"});
     m_touchCounter->ResetHeatMap();
     EnableDurationTimer(true);

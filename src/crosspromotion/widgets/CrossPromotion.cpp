@@ -86,9 +86,9 @@ void CrossPromotion::SetVisible(bool visible) {
     }
 }
 
-void CrossPromotion::PlayAd(Engine::Action played, Engine::Action error, bool continuedPlay) {
+void CrossPromotion::PlayAd(Engine::Action played, Engine::Action error, AdPlaying playing) {
     if (Engine::State<Platform::Device>().IsNetworkReachable() && HasVideosToShow()) {
-        m_continuedPlay = continuedPlay;
+        m_continuedPlay = playing.continuedPlay;
         m_videoPlayedCallback = std::move(played);
         m_videoErrorCallback = std::move(error);
         return PlayAdInternal(false);

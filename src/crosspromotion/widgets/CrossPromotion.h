@@ -17,6 +17,12 @@ namespace TQCrossPromotion::UI {
 
 using Location = TQCrossPromotion::CrossPromotion::CrossPromotionLocation;
 
+/// How CrossPromotion::PlayAd starts.
+struct AdPlaying {
+    /// After each ad the next plays by itself, and videos fade in.
+    bool continuedPlay = false;
+};
+
 /// Plays a location's ads: the cached video or else the backup image. It shares its object with the ambient widget,
 /// the banner or the pop-up, which starts it. Images and gaps last in game time.
 class CrossPromotion final : public TQCore::Utils::BaseBehaviour {
@@ -38,7 +44,7 @@ public:
 
     /// With `continuedPlay` one ad follows another until the location runs out or an ad cannot be shown; without, the
     /// last picture stays. A widget that cannot play at all tells `error` at once or, if there is none, `played`.
-    void PlayAd(Engine::Action played, Engine::Action error, bool continuedPlay);
+    void PlayAd(Engine::Action played, Engine::Action error, AdPlaying playing = {});
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
     void Mute(bool mute);

@@ -36,7 +36,7 @@ void CrossPromotionAmbient::Init() {
     if (!m_crossPromotion->HasLocation()) {
         m_crossPromotion->Initialize(m_crossPromoLocation.Get(), std::exchange(m_visualDependencies, {}));
     }
-    m_crossPromotion->PlayAd({}, {}, true);
+    m_crossPromotion->PlayAd({}, {}, {.continuedPlay = true});
 }
 
 bool CrossPromotionAmbient::MayPlay() const {

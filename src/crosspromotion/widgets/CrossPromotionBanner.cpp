@@ -18,7 +18,7 @@ void CrossPromotionBanner::Init(Location* location, Engine::Action playedCallbac
 void CrossPromotionBanner::OnFirstFrame() {
     if (!m_crossPromotion) return;
     m_crossPromotion->PlayAd(Engine::Bind(this, &CrossPromotionBanner::PlayedCallback),
-                             Engine::Bind(this, &CrossPromotionBanner::FailCallback), false);
+                             Engine::Bind(this, &CrossPromotionBanner::FailCallback));
 }
 
 void CrossPromotionBanner::Finish(Engine::Action callback) {

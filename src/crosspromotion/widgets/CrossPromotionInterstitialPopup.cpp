@@ -40,7 +40,7 @@ void CrossPromotionInterstitialPopup::PressedX() {
 
 void CrossPromotionInterstitialPopup::OnFirstFrame() {
     if (!m_crossPromotion || !m_crossPromotion->HasVideosToShow()) return Close();
-    m_crossPromotion->PlayAd({}, Engine::Bind(this, &PopUpBase::Close), false);
+    m_crossPromotion->PlayAd({}, Engine::Bind(this, &PopUpBase::Close));
 }
 
 void CrossPromotionInterstitialPopup::Update() {

@@ -60,7 +60,7 @@ void StartScreen::TouchArea_Input(TouchArea::PressType press) {
 
 void StartScreen::StartGame() {
     if (!Tarvok::CheckCanPlay()) return;
-    GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::GAMEPLAY_SCREEN, false);
+    GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::GAMEPLAY_SCREEN);
     GameplayEvents::SendGameStartedEvent();
 }
 

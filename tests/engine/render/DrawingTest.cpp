@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <glm/gtc/constants.hpp>
 
 #include "engine/render/Camera.h"
@@ -93,6 +95,33 @@ TEST_F(Drawing, AnEditedTextureIsShownAnew) {
     EXPECT_EQ(Seen({}), RED);
     texture->EditPixels()[0] = BLUE;
     EXPECT_EQ(Seen({}), BLUE);
+}
+
+// Only what changed is drawn again; the rest of the picture is kept from the frame before.
+TEST_F(Drawing, WhatIsDrawnAgainWhereItChangedMatchesADrawingOfEverything) {
+    SceneObject& scene = Spawn(R"({"children": [
+        {"components": {"MeshRenderer": {"mesh": {"size": [30, 1, 30]}, "center": [0, -0.5, 0]}}},
+        {"name": "Tower", "position": [-1.5, 2, 2], "scale": [1, 4, 1], "components": {"MeshRenderer": {}}},
+        {"name": "Glass", "position": [-2, 1, -2], "components": {"MeshRenderer": {"color": "#0000ff80"}}},
+        {"position": [3, 1, 3], "components": {"MeshRenderer": {"color": "#ff0000"}}}]})");
+    Vec3 badge(100, 100, 0);
+    Overlays::Get().DrawOnScreen.Add(&m_camera, [&](DrawList& list) {
+        list.AddPicture(nullptr, badge, {20, 0, 0}, {0, 12, 0}, {0, 0.5f, 0, 1});
+    });
+    Testing::Screenshot();
+
+    scene.Find("Tower")->SetPosition({1, 2, -3});
+    scene.Find("Glass")->GetComponent<Renderer>()->SetColor({1, 1, 0, 0.5f});
+    badge = {400, 800, 0};
+    const auto redrawn = Testing::Screenshot();
+
+    // A camera that changes has everything drawn again.
+    const Color sky = m_camera.ClearColor();
+    m_camera.SetClearColor({0, 0, 0, 1});
+    Testing::Screenshot();
+    m_camera.SetClearColor(sky);
+    const auto whole = Testing::Screenshot();
+    EXPECT_TRUE(std::ranges::equal(redrawn->Pixels(), whole->Pixels()));
 }
 
 TEST_F(Drawing, ANarrowWindowKeepsTheWidthInView) {

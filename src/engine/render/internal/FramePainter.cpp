@@ -12,6 +12,8 @@ namespace {
 
 constexpr Color BLACK{0, 0, 0, 1};
 constexpr Color TRANSPARENT{0, 0, 0, 0};
+/// How far beyond what changed the screen is drawn again: the smoothing's reach, and a little for rounding.
+constexpr int CHANGE_REACH = EdgeSmoother::REACH + 2;
 
 void Clear(Color color) {
     glDepthMask(GL_TRUE);
@@ -66,28 +68,42 @@ void FramePainter::Draw() {
     Refresh(m_overlay);
 
     const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size()), 1);
-    if (!m_screen || m_screen->Size() != size) m_screen.emplace(size, Surface::Edges::Smooth);
-    m_screen->BeginScene();
-    if (views.empty() || !Covers(views.front().second, size)) Clear(BLACK);
-    for (const auto& [view, pixels] : views) DrawView(view, pixels, size);
-    m_screen->EndScene();
-
-    const Mat4 flatten = glm::scale(Mat4(1), {1, 1, 0});
-    m_lists.Draw(m_overlay, glm::ortho<float>(0, size.x, 0, size.y) * flatten, ListPainter::Clips::Obey);
+    if (!m_screen || m_screen->Size() != size) {
+        m_screen.emplace(size, Surface::Edges::Smooth);
+        m_changes.Forget();
+    }
+    if (const std::optional<glm::ivec4> changed = m_changes.Since(views, m_overlay, size, CHANGE_REACH)) {
+        DrawScreen(views, *changed == glm::ivec4(0, 0, size) ? std::nullopt : changed);
+    } else {
+        m_screen->BindPicture();
+    }
     m_overlay.Clear();
     m_solids.Sweep();
     m_textures.Sweep();
 }
 
-void FramePainter::DrawView(const SceneView& view, const Rect& pixels, glm::ivec2 surfaceSize) {
+void FramePainter::DrawScreen(const ChangedArea::Views& views, const std::optional<glm::ivec4>& limit) {
+    const glm::ivec2 size = m_screen->Size();
+    m_lists.LimitTo(limit);
+    m_screen->BeginScene();
+    Gl::Scissor(std::nullopt, limit);
+    if (views.empty() || !Covers(views.front().second, size)) Clear(BLACK);
+    for (const auto& [view, pixels] : views) DrawView(view, pixels, size, limit);
+    m_screen->EndScene(m_smoother, limit);
+
+    const Mat4 flatten = glm::scale(Mat4(1), {1, 1, 0});
+    m_lists.Draw(m_overlay, glm::ortho<float>(0, size.x, 0, size.y) * flatten, ListPainter::Clips::Obey);
+    m_lists.LimitTo(std::nullopt);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void FramePainter::DrawView(const SceneView& view, const Rect& pixels, glm::ivec2 surfaceSize,
+                            const std::optional<glm::ivec4>& limit) {
     const glm::ivec4 box = Gl::ToPixels(pixels);
     glViewport(box.x, box.y, box.z, box.w);
-    if (!Covers(pixels, surfaceSize)) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(box.x, box.y, box.z, box.w);
-    }
+    Gl::Scissor(Covers(pixels, surfaceSize) ? std::nullopt : std::optional(box), limit);
     Clear(view.clearColor);
-    glDisable(GL_SCISSOR_TEST);
+    Gl::Scissor(std::nullopt, limit);
 
     m_solids.Draw(view);
     m_lists.Draw(view.flats, view.viewProjection, ListPainter::Clips::Ignore);
@@ -115,11 +131,11 @@ void FramePainter::Refresh(const Texture& texture) {
     }
     copy.surface->BeginScene();
     if (view) {
-        DrawView(*view, {0, 0, texture.Size().x, texture.Size().y}, copy.surface->Size());
+        DrawView(*view, {0, 0, texture.Size().x, texture.Size().y}, copy.surface->Size(), std::nullopt);
     } else {
         Clear(TRANSPARENT);
     }
-    copy.surface->EndScene();
+    copy.surface->EndScene(m_smoother);
 }
 
 GLuint FramePainter::NameOf(const Texture& texture) {

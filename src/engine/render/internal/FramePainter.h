@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/internal/ChangedArea.h"
 #include "engine/render/internal/ListPainter.h"
 #include "engine/render/internal/SolidPainter.h"
 #include "engine/render/internal/Surface.h"
@@ -26,12 +27,17 @@ private:
     void Refresh(const DrawList& list);
     void Refresh(const Texture& texture);
     GLuint NameOf(const Texture& texture);
-    void DrawView(const SceneView& view, const Rect& pixels, glm::ivec2 surfaceSize);
+    /// Draws again only what lies within the limit, if there is one.
+    void DrawScreen(const ChangedArea::Views& views, const std::optional<glm::ivec4>& limit);
+    void DrawView(const SceneView& view, const Rect& pixels, glm::ivec2 surfaceSize,
+                  const std::optional<glm::ivec4>& limit);
 
+    EdgeSmoother m_smoother;
     SolidPainter m_solids;
     ListPainter m_lists;
     DeviceCache<DeviceTexture> m_textures;
     std::optional<Surface> m_screen;
+    ChangedArea m_changes;
     DrawList m_overlay;
 };
 

@@ -37,6 +37,10 @@ void Program::Set(const char* uniform, float value) const {
     glUniform1f(glGetUniformLocation(m_name, uniform), value);
 }
 
+void Program::Set(const char* uniform, Vec2 value) const {
+    glUniform2f(glGetUniformLocation(m_name, uniform), value.x, value.y);
+}
+
 void Program::Set(const char* uniform, Vec3 value) const {
     glUniform3f(glGetUniformLocation(m_name, uniform), value.x, value.y, value.z);
 }
@@ -53,6 +57,19 @@ void SetAttribute(GLuint location, int components, GLenum type, size_t stride, s
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(offset));
+}
+
+void Scissor(const std::optional<glm::ivec4>& box, const std::optional<glm::ivec4>& limit) {
+    if (!box && !limit) return glDisable(GL_SCISSOR_TEST);
+    glm::ivec4 area = box ? *box : *limit;
+    if (box && limit) {
+        const glm::ivec2 low = glm::max(glm::ivec2(*box), glm::ivec2(*limit));
+        const glm::ivec2 high = glm::min(glm::ivec2(*box) + glm::ivec2(box->z, box->w),
+                                         glm::ivec2(*limit) + glm::ivec2(limit->z, limit->w));
+        area = {low, glm::max(high - low, 0)};
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.z, area.w);
 }
 
 glm::ivec4 ToPixels(const Rect& rect) {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
 #include <utility>
 
 #include "engine/math/Math.h"
@@ -40,6 +41,7 @@ public:
     void Use() const { glUseProgram(m_name); }
     /// The program must be in use.
     void Set(const char* uniform, float value) const;
+    void Set(const char* uniform, Vec2 value) const;
     void Set(const char* uniform, Vec3 value) const;
     void Set(const char* uniform, Color value) const;
     void Set(const char* uniform, const Mat4& value) const;
@@ -65,5 +67,8 @@ void Fill(GLenum target, const Buffer& buffer, const Container& items, GLenum us
 
 /// The pixels whose centres lie in the rectangle, as x, y, width and height.
 glm::ivec4 ToPixels(const Rect& rect);
+
+/// Confines drawing to a box of pixels as ToPixels gives it, and to the limit; with neither, drawing goes anywhere.
+void Scissor(const std::optional<glm::ivec4>& box, const std::optional<glm::ivec4>& limit);
 
 }  // namespace Engine::Gl

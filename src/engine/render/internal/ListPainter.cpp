@@ -40,13 +40,6 @@ uniform sampler2D picture;
 out vec4 result;
 void main() { result = tint * texture(picture, vec2(where.x, 1.0 - where.y)); })";
 
-void Clip(const std::optional<Rect>& clip) {
-    if (!clip) return glDisable(GL_SCISSOR_TEST);
-    const glm::ivec4 box = Gl::ToPixels(*clip);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x, box.y, box.z, box.w);
-}
-
 }  // namespace
 
 ListPainter::ListPainter(TextureLookup lookup)
@@ -74,13 +67,17 @@ void ListPainter::Draw(const DrawList& list, const Mat4& projection, Clips clips
         program.Use();
         program.Set("projection", projection);
         if (batch.texture) glBindTexture(GL_TEXTURE_2D, m_lookup(*batch.texture));
-        if (clips == Clips::Obey) Clip(batch.clip);
+        if (clips == Clips::Obey && batch.clip) {
+            Gl::Scissor(Gl::ToPixels(*batch.clip), m_limit);
+        } else {
+            Gl::Scissor(std::nullopt, m_limit);
+        }
         const GLenum kept = batch.blend == DrawList::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
         glBlendFuncSeparate(GL_ONE, kept, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
     }
-    glDisable(GL_SCISSOR_TEST);
+    Gl::Scissor(std::nullopt, m_limit);
 }
 
 const Gl::Program& ListPainter::ProgramFor(const Texture* texture) const {

@@ -18,6 +18,8 @@ public:
 
     /// The depth test and the viewport are the caller's.
     void Draw(const DrawList& list, const Mat4& projection, Clips clips);
+    /// Confines what is drawn from now on to a box of pixels, or lifts that.
+    void LimitTo(const std::optional<glm::ivec4>& limit) { m_limit = limit; }
 
 private:
     const Gl::Program& ProgramFor(const Texture* texture) const;
@@ -29,6 +31,7 @@ private:
     Gl::VertexArray m_layout;
     Gl::Buffer m_vertices;
     Gl::Buffer m_indices;
+    std::optional<glm::ivec4> m_limit;
 };
 
 }  // namespace Engine

@@ -93,7 +93,7 @@ void GameOverScreen::AfterUnlockingGems() {
 
 void GameOverScreen::PlayAgain(bool wholeWorld) {
     // The screen comes first, so that it counts the reset towards the skip offer.
-    GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::GAMEPLAY_SCREEN, false);
+    GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::GAMEPLAY_SCREEN);
     auto& levels = LevelManager::Instance();
     wholeWorld ? levels.ResetCurrentWorld() : levels.ResetCurrentLevel();
 }

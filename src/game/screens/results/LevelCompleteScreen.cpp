@@ -28,7 +28,7 @@ void LevelCompleteScreen::OnCreated() {
 void LevelCompleteScreen::ResetGame() {
     if (std::exchange(m_leaving, true)) return;
     const auto leave = [] {
-        GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::START_SCREEN, false);
+        GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::START_SCREEN);
         LevelManager::Instance().ResetCurrentLevel();
     };
     ProjectCosmetics::Instance().TryGetNextUnlock(GemManager::Instance().gems(), Engine::Bind(this, leave));

@@ -19,12 +19,12 @@ std::string GameScreenManager::GetScreenName(ScreenID screen) {
     return ScreenNames.at(static_cast<size_t>(screen));
 }
 
-UI::Screen& GameScreenManager::PushScreen(ScreenID screen, bool pushBehind) {
-    return dynamic_cast<UI::Screen&>(UI::ScreenManager::Instance().PushScreen(GetScreenName(screen), pushBehind));
+UI::Screen& GameScreenManager::PushScreen(ScreenID screen, ScreenPlacing placing) {
+    return dynamic_cast<UI::Screen&>(UI::ScreenManager::Instance().PushScreen(GetScreenName(screen), placing));
 }
 
-UI::Screen& GameScreenManager::ReplaceScreen(ScreenID screen, bool pushBehind) {
-    return dynamic_cast<UI::Screen&>(UI::ScreenManager::Instance().ReplaceScreen(GetScreenName(screen), pushBehind));
+UI::Screen& GameScreenManager::ReplaceScreen(ScreenID screen, ScreenPlacing placing) {
+    return dynamic_cast<UI::Screen&>(UI::ScreenManager::Instance().ReplaceScreen(GetScreenName(screen), placing));
 }
 
 void GameScreenManager::PopScreen() {

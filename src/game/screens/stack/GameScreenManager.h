@@ -11,8 +11,8 @@ struct GameScreenManager {
     /// The resource path of the screen's template.
     static std::string GetScreenName(ScreenID screen);
 
-    static UI::Screen& PushScreen(ScreenID screen, bool pushBehind);
-    static UI::Screen& ReplaceScreen(ScreenID screen, bool pushBehind);
+    static UI::Screen& PushScreen(ScreenID screen, ScreenPlacing placing = {});
+    static UI::Screen& ReplaceScreen(ScreenID screen, ScreenPlacing placing = {});
     static void PopScreen();
 };
 

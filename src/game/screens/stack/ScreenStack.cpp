@@ -23,22 +23,22 @@ Engine::Vec2 ScreenStack::GetCanvasResolution() const {
     return m_canvas->Size();
 }
 
-StackedScreen& ScreenStack::PushScreen(const Template& screen, bool pushBehind) {
-    StackedScreen& created = Create(screen, pushBehind);
+StackedScreen& ScreenStack::PushScreen(const Template& screen, ScreenPlacing placing) {
+    StackedScreen& created = Create(screen, placing);
     DoScreenSwap(GetScreenStackCount(), &created);
     return created;
 }
 
-StackedScreen& ScreenStack::ReplaceScreen(const Template& screen, bool pushBehind) {
+StackedScreen& ScreenStack::ReplaceScreen(const Template& screen, ScreenPlacing placing) {
     Require(m_minimumSize);
-    StackedScreen& created = Create(screen, pushBehind);
+    StackedScreen& created = Create(screen, placing);
     DoScreenSwap(GetScreenStackCount() - 1, &created);
     return created;
 }
 
 StackedScreen& ScreenStack::ReplaceScreenAtStackLevel(const Template& screen, int stackLevel) {
     Require(m_minimumSize);
-    StackedScreen& created = Create(screen, false);
+    StackedScreen& created = Create(screen, {});
     DoScreenSwap(stackLevel, &created);
     return created;
 }
@@ -48,22 +48,22 @@ void ScreenStack::PopScreen() {
     DoScreenSwap(GetScreenStackCount() - 1, nullptr);
 }
 
-StackedScreen& ScreenStack::PushScreen(const std::string& path, bool pushBehind) {
-    return PushScreen(GetScreenModel(path), pushBehind);
+StackedScreen& ScreenStack::PushScreen(const std::string& path, ScreenPlacing placing) {
+    return PushScreen(GetScreenModel(path), placing);
 }
 
-StackedScreen& ScreenStack::ReplaceScreen(const std::string& path, bool pushBehind) {
-    return ReplaceScreen(GetScreenModel(path), pushBehind);
+StackedScreen& ScreenStack::ReplaceScreen(const std::string& path, ScreenPlacing placing) {
+    return ReplaceScreen(GetScreenModel(path), placing);
 }
 
 StackedScreen& ScreenStack::ReplaceScreenAtStackLevel(const std::string& path, int stackLevel) {
     return ReplaceScreenAtStackLevel(GetScreenModel(path), stackLevel);
 }
 
-StackedScreen& ScreenStack::Create(const Template& screen, bool pushBehind) const {
+StackedScreen& ScreenStack::Create(const Template& screen, ScreenPlacing placing) const {
     auto& created = screen.InstantiateAs<StackedScreen>(&m_canvas->Object());
     const StackedScreen* top = GetCurrentScreen();
-    if (pushBehind && top) created.Object().SetSiblingIndex(top->Object().SiblingIndex());
+    if (placing.pushBehind && top) created.Object().SetSiblingIndex(top->Object().SiblingIndex());
     return created;
 }
 

@@ -22,6 +22,12 @@ private:
     virtual void PopStack() = 0;
 };
 
+/// Where a new screen goes in the stack.
+struct ScreenPlacing {
+    /// Drawn just beneath the screen that was on top, rather than over it.
+    bool pushBehind = false;
+};
+
 /// Screens on a canvas, of which the top one shows. A new screen has had its created hook before the old one is
 /// deactivated, and a screen that leaves the stack still hears events until the end of the frame.
 class ScreenStack {
@@ -40,9 +46,9 @@ public:
 
     static Engine::Template GetScreenModel(std::string path) { return Engine::Template(std::move(path)); }
 
-    /// With `pushBehind` the new screen is drawn just beneath the old one. A template without a screen throws.
-    StackedScreen& PushScreen(const Engine::Template& screen, bool pushBehind);
-    StackedScreen& ReplaceScreen(const Engine::Template& screen, bool pushBehind);
+    /// A template without a screen throws.
+    StackedScreen& PushScreen(const Engine::Template& screen, ScreenPlacing placing = {});
+    StackedScreen& ReplaceScreen(const Engine::Template& screen, ScreenPlacing placing = {});
     /// Keeps the lowest `stackLevel` screens.
     StackedScreen& ReplaceScreenAtStackLevel(const Engine::Template& screen, int stackLevel);
     StackedScreen& ReplaceAllScreens(const Engine::Template& screen) { return ReplaceScreenAtStackLevel(screen, 0); }
@@ -50,8 +56,8 @@ public:
     void PopScreen();
 
     /// The same by resource path.
-    StackedScreen& PushScreen(const std::string& path, bool pushBehind);
-    StackedScreen& ReplaceScreen(const std::string& path, bool pushBehind);
+    StackedScreen& PushScreen(const std::string& path, ScreenPlacing placing = {});
+    StackedScreen& ReplaceScreen(const std::string& path, ScreenPlacing placing = {});
     StackedScreen& ReplaceScreenAtStackLevel(const std::string& path, int stackLevel);
     StackedScreen& ReplaceAllScreens(const std::string& path) { return ReplaceScreenAtStackLevel(path, 0); }
 
@@ -61,7 +67,7 @@ protected:
     ~ScreenStack() = default;
 
 private:
-    StackedScreen& Create(const Engine::Template& screen, bool pushBehind) const;
+    StackedScreen& Create(const Engine::Template& screen, ScreenPlacing placing) const;
     void Require(int size) const;
     /// Hides the top screen, destroys all above the lowest `kept`, and puts `newScreen`, if any, on top.
     void DoScreenSwap(int kept, StackedScreen* newScreen);

@@ -24,7 +24,7 @@ void StageOutcome::DefeatEnemies() {
 void StageOutcome::OnPlayerDied() {
     // First, so that a listener that fails cannot leave a stage without enemies to be won.
     m_gameOver = true;
-    GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::GAME_OVER, false);
+    GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::GAME_OVER);
     ForgetEnemies();
     GameplayEvents::SendLevelFailedEvent();
     LevelManager::Instance().SendGameOverEvent(ProjectAnalyticsHandler::Reason::FAILED);
