@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -124,6 +125,12 @@ protected:
 
 TEST_F(ServerTest, SlowClientsHoldNobodyUpAndAreCutOff) {
     constexpr int SLOW_CLIENTS = 100;
+    // What the same request costs on this machine with nobody in the way: a loaded machine takes seconds for it.
+    double baseline = 0;
+    for (int i = 0; i < 3; ++i) baseline = std::max(baseline, std::chrono::duration<double>(TimeARequest()).count());
+    // A request held up by the slow clients waits for a deadline, which is several seconds.
+    const double limit = baseline + 1.0;
+
     // Half of them are slow in their handshake, half in their request's head.
     std::vector<std::unique_ptr<Connection>> slow;
     for (int i = 0; i < SLOW_CLIENTS; ++i) {
@@ -142,7 +149,7 @@ TEST_F(ServerTest, SlowClientsHoldNobodyUpAndAreCutOff) {
         for (int i = 0; i < SLOW_CLIENTS; ++i) slow[i]->Send(i % 2 == 0 ? "\x01" : "X-Slow: 1\r\n");
         if (round < 3) {
             latencies.push_back(std::chrono::duration<double>(TimeARequest()).count());
-            EXPECT_LT(latencies.back(), 1.0) << "round " << round;
+            EXPECT_LT(latencies.back(), limit) << "round " << round;
         }
         if (std::ranges::all_of(slow, &Connection::IsClosed)) break;
         std::this_thread::sleep_for(1s);
@@ -150,6 +157,7 @@ TEST_F(ServerTest, SlowClientsHoldNobodyUpAndAreCutOff) {
     const double held = std::chrono::duration<double>(Clock::now() - start).count();
     EXPECT_LT(held, 15);
     for (int i = 0; i < SLOW_CLIENTS; ++i) EXPECT_TRUE(slow[i]->IsClosed()) << i;
+    RecordProperty("baseline", std::to_string(baseline));
     RecordProperty("latencies", testing::PrintToString(latencies));
     RecordProperty("cut_off_after", std::to_string(held));
 }

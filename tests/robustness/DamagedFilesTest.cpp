@@ -175,4 +175,22 @@ TEST_F(DamagedBucket, ADamagedByteInAnyBucketLosesNothing) {
     }
 }
 
+TEST_F(DamagedBucket, ABucketThatNoCopyDecodesStartsFromItsDefaultsAndIsKeptAside) {
+    const auto setInThisTest = [](const Platform::JsonTable& table) {
+        return std::ranges::any_of(table, [](const auto& entry) { return entry.first.ends_with("_unread"); });
+    };
+    Restore();
+    const std::string bucket = StartAndQuit().begin()->first;
+    Restore();
+    const std::string damaged = DamageOneByte(bucket);
+    fs::copy_file(Preferences(), DataPath() / "preferences.previous.json", fs::copy_options::overwrite_existing);
+
+    const Buckets after = StartAndQuit();
+    EXPECT_THAT(m_log.TakeErrors(), ::testing::IsEmpty());
+    EXPECT_THAT(m_log.Text(), ::testing::HasSubstr("the saved bucket " + bucket + " starts from its defaults"));
+    EXPECT_EQ(Platform::ReadFile(DataPath() / ("preferences.json." + bucket + ".damaged")), damaged);
+    ASSERT_EQ(std::ssize(after), 18);
+    for (const auto& [name, table] : after) EXPECT_EQ(setInThisTest(table), name != bucket) << name;
+}
+
 }  // namespace

@@ -1,7 +1,12 @@
+#include "backend/objects/ResponseObjectHandler.h"
+#include "backend/requests/consent/GDPRConsentRecord.h"
+#include "backend/requests/consent/GDPRServer.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/ServerAccess.h"
 #include "platform/storage/Files.h"
 #include "robustness/SavedGameTest.h"
+#include "services/consent/GDPRManager.h"
+#include "services/consent/SavedConsent.h"
 
 namespace {
 
@@ -32,6 +37,21 @@ protected:
             [heard](const auto&) { *heard = "accepted"; }, nullptr, 0, TQCore::ServerAccess::NO_TIMEOUT);
         RunFor(2s);
         return *heard;
+    }
+
+    /// Consent id to status, as the backend keeps them for the install's player now.
+    std::map<std::string, std::string> ConsentAtTheBackend() {
+        auto consents = std::make_shared<std::map<std::string, std::string>>();
+        auto* server = TQCore::Vodevudu::Server();
+        server->AddRequest(
+            {.endpoint = "users", .uriObject = server->GetPlayerID()}, "", nullptr,
+            [consents](const TQServer::Server::Response& result) {
+                const auto record = result->GetHelperObject<TQServer::Requests::GDPRConsentRecord>();
+                for (const auto& entry : record->consents) (*consents)[entry.consentID] = entry.status;
+            },
+            nullptr, 0, TQCore::ServerAccess::NO_TIMEOUT);
+        RunFor(2s);
+        return *consents;
     }
 
     std::ptrdiff_t PlayersCreated() const {
@@ -65,6 +85,44 @@ TEST_P(LostIdentity, TheInstallSignsInAsANewPlayerOnceAndKeepsItsProgress) {
     EXPECT_THAT(m_log.TakeErrors(), ::testing::IsEmpty());
     Start();
     EXPECT_NE(TQCore::Vodevudu::Server()->GetPlayerID(), lostPlayer);
+}
+
+TEST_P(LostIdentity, TheNewPlayerGetsTheInstallsConsentAndWhatWasStillToBeSent) {
+    using TQGDPR::GDPR::GDPRManager;
+    using TQGDPR::GDPR::SavedConsent;
+    // A device that limits tracking: nothing else makes the client send the player anew, with the consent record.
+    Platform::WriteFileAtomically(DataPath() / "advertising-id", "00000000-0000-0000-0000-000000000000");
+    Start();
+    RunFor(3s);
+    // The player agrees to the policies that the backend has asked about, and the backend hears of it.
+    for (const auto& [id, kept] : ConsentAtTheBackend()) {
+        if (id == GDPRManager::DEVICE_CONSENT) continue;
+        SavedConsent{.agreed = true, .time = EpochMilliseconds()}.Save(id);
+        TQServer::Requests::GDPRServer().UpdateGDPRAgreed(id, true, EpochMilliseconds());
+    }
+    RunFor(2s);
+    // Sent while offline, so it waits in the stored queue for the next run.
+    SetReachable(false);
+    TQServer::Requests::GDPRServer().UpdateGDPRAgreed("stored", true, EpochMilliseconds());
+    RunFor(1s);
+    Quit();
+    SetReachable(true);
+    GetParam().inflict(DataPath());
+    m_requests.clear();
+
+    Start();
+    RunFor(5s);
+    const auto status = [](bool agreed) { return std::string(agreed ? "consented" : "refused"); };
+    const std::map<std::string, std::string> consents = ConsentAtTheBackend();
+    EXPECT_THAT(consents, ::testing::Contains(::testing::Pair("stored", "consented")));
+    for (const auto& [id, kept] : consents) {
+        if (id != "stored") {
+            EXPECT_EQ(kept, status(SavedConsent::Load(id).agreed)) << id;
+        }
+    }
+    EXPECT_THAT(consents, ::testing::Contains(::testing::Key(GDPRManager::DEVICE_CONSENT)));
+    EXPECT_GE(consents.size(), 3) << "the device's, the stored one and the policy's";
+    EXPECT_EQ(PlayersCreated(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LostIdentity, ::testing::ValuesIn(LOSSES), [](const auto& info) { return info.param.name; });

@@ -11,7 +11,8 @@
 namespace Testing {
 
 /// A plain HTTP server on a free loopback port, for as long as this lives, on a thread of its own. A connection stays
-/// open after an answer unless the answer says "Connection: close".
+/// open after an answer unless the answer says "Connection: close". A request that does not come whole within a second,
+/// or whose length is malformed, ends its connection unanswered.
 class LoopbackServer {
 public:
     /// The whole answer, status line and all; none closes the connection without a word.
@@ -33,7 +34,7 @@ public:
 private:
     void Serve(const std::stop_token& stop);
     /// False when the connection is to be closed.
-    bool ServeOne(int connection);
+    bool ServeOne(int connection, const std::stop_token& stop);
 
     Handler m_handler;
     int m_listener = -1;

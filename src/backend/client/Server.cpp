@@ -16,20 +16,18 @@ namespace TQServer::Server {
 
 Server::Server()
     : m_serverCache([this] { return m_clock.Now(); }),
-      m_requestQueue([this](const RequestQueue::ItemPtr& item) { AuthRequest(item); }),
+      m_requestQueue(
+          [this](const RequestQueue::ItemPtr& item) { AuthRequest(item); },
+          [this](const QueueItem& item) { return item.request.forceDoRequest || m_authDetails.HasPlayer(); }),
       m_answers({m_requestQueue, m_environment, m_clock, m_authDetails, m_serverCache, [this] { ShowForceUpgrade(); },
-                 [this](const QueueItem& item, bool accepted) { HandleSignatureAnswer(item, accepted); }}),
+                 [this](const QueueItem& item, bool accepted) { return HandleSignatureAnswer(item, accepted); }}),
       m_diskCache(m_serverCache, m_requestQueue, m_authDetails,
-                  [this](Request request) { QueueRequest(std::move(request)); }) {}
+                  [this](Request request) { Enqueue(std::move(request), {}, 0, -1, true); }) {}
 
 void Server::Initialise(IDelegate* delegate) {
     m_environment.Load();
     m_authDetails.LoadFromPlayerPreferences();
     if (m_authDetails.authInstallId.empty()) m_authDetails.NewInstall();
-    // Unsigned, every request but the one that creates a player would be refused.
-    if (m_authDetails.HasPlayer() && m_authDetails.authCreationKey.empty()) {
-        StartOverAsNewPlayer("The signing key is missing");
-    }
 
     if (delegate) {
         delegate->RegisterServerObjects();
@@ -39,6 +37,10 @@ void Server::Initialise(IDelegate* delegate) {
 
     m_requestQueue.StartQueue();
     InitialiseCache();
+    // Unsigned, every request but the one that creates a player would be refused. The restored ones are signed anew.
+    if (m_authDetails.HasPlayer() && m_authDetails.authCreationKey.empty()) {
+        StartOverAsNewPlayer("The signing key is missing");
+    }
     Requests::PlayersRequest::SetNewUserCreatedServerCallback(
         Engine::Bind(this, &Server::SaveNewPlayerCreatedAuthDetails));
 }
@@ -64,8 +66,13 @@ void Server::InitialiseCache() {
 
 std::string Server::QueueRequest(Request request, QueueCallbacks callbacks, int64_t cacheTimeout,
                                  float responseTimeout) {
+    return Enqueue(std::move(request), std::move(callbacks), cacheTimeout, responseTimeout, false);
+}
+
+std::string Server::Enqueue(Request request, QueueCallbacks callbacks, int64_t cacheTimeout, float responseTimeout,
+                            bool mayWaitForPlayer) {
     request.utcOffset = m_clock.Offset();
-    const bool mayQueue = request.forceDoRequest || m_authDetails.HasPlayer();
+    const bool mayQueue = request.forceDoRequest || mayWaitForPlayer || m_authDetails.HasPlayer();
     const std::string uri = CreateAuthURLPrefix(m_environment.BaseUrl(), request);
     std::string key = CreateQueueKey(uri, request.requestData);
     QueueItem item{.uri = uri,
@@ -117,24 +124,34 @@ void Server::SaveNewPlayerCreatedAuthDetails(const Response& result) {
 
 void Server::StartOverAsNewPlayer(std::string_view reason) {
     Platform::Log::Warning("{}: this install starts over with a new player", reason);
+    m_lostPlayer = m_authDetails;
     m_authDetails.ForgetPlayer();
-    // What was signed for the lost player is signed again for the next.
-    for (const RequestQueue::ItemPtr& item : m_requestQueue.Items()) item->request.requestHash.clear();
+    // What waits is signed again for the next player; what is under way is, when the backend refuses it.
+    for (const RequestQueue::ItemPtr& item : m_requestQueue.Items()) {
+        if (item->IsWaiting()) item->request.requestHash.clear();
+    }
 }
 
-void Server::HandleSignatureAnswer(const QueueItem& item, bool accepted) {
-    // An answer to anything but the stored player's own signature says nothing about that player.
-    if (!m_authDetails.HasPlayer() || !IsSignedWith(item.request, m_authDetails)) return;
+bool Server::HandleSignatureAnswer(const QueueItem& item, bool accepted) {
+    // An answer to anything but the stored player's own signature says nothing about that player. A refusal of the
+    // signature of a player given up since is no fault of the request.
+    if (!m_authDetails.HasPlayer() || !IsSignedWith(item.request, m_authDetails)) {
+        return !accepted && IsSignedWith(item.request, m_lostPlayer);
+    }
     if (accepted) {
         m_authDetails.playerAccepted = true;
-        return m_authDetails.SaveToPlayerPreferences();
+        m_authDetails.SaveToPlayerPreferences();
+        return false;
     }
     if (m_authDetails.playerAccepted) {
         StartOverAsNewPlayer("The backend does not know this install's player");
         Events::ServerEvents::SendPlayerLostEvent();
-    } else if (!std::exchange(m_hasReportedRefusal, true)) {
+        return true;
+    }
+    if (!std::exchange(m_hasReportedRefusal, true)) {
         Platform::Log::Warning("The backend refuses the player that it created for this install");
     }
+    return false;
 }
 
 }  // namespace TQServer::Server

@@ -32,7 +32,8 @@ public:
 
     /// Returns the queue key. A cached answer is delivered before this returns: to `finished` when it is younger than
     /// `cacheTimeout` milliseconds, and nothing is sent; else to `cache`. The request is dropped without a word when
-    /// there is no player yet or requests are frozen, unless its flags say otherwise.
+    /// there is no player yet or requests are frozen, unless its flags say otherwise. What is queued and needs a player
+    /// waits while the install has none.
     std::string QueueRequest(Request request, QueueCallbacks callbacks = {}, int64_t cacheTimeout = 0,
                              float responseTimeout = -1);
 
@@ -83,13 +84,19 @@ private:
     void AuthRequest(const RequestQueue::ItemPtr& item);
     void ShowForceUpgrade() const;
     void SaveNewPlayerCreatedAuthDetails(const Response& result);
-    /// The install forgets its player. What is queued is signed again, for the next one.
+    /// Restored requests may wait for a player; others are dropped when there is none.
+    std::string Enqueue(Request request, QueueCallbacks callbacks, int64_t cacheTimeout, float responseTimeout,
+                        bool mayWaitForPlayer);
+    /// The install forgets its player. What is queued waits for the next one and is signed again for it.
     void StartOverAsNewPlayer(std::string_view reason);
-    void HandleSignatureAnswer(const QueueItem& item, bool accepted);
+    /// True when the refused item is to go again, signed for the next player.
+    bool HandleSignatureAnswer(const QueueItem& item, bool accepted);
 
     Engine::Template m_forceUpgradePopUp;
     Environment m_environment;
     AuthDetails m_authDetails;
+    /// The player given up last: the backend's refusals of its signatures are no fault of the requests.
+    AuthDetails m_lostPlayer;
     ServerClock m_clock;
     ServerCache m_serverCache;
     RequestQueue m_requestQueue;

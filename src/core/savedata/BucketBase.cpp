@@ -31,9 +31,10 @@ JsonTable Unwrap(const JsonTable& stored) {
 
 /// None, with a warning, when the text is damaged.
 std::optional<JsonTable> Decode(std::string_view text, std::string_view bucketKey, std::string_view copy) {
+    // Besides the decoders' own errors, a damaged stream can ask for more memory than there is.
     try {
         return Unwrap(DecodeTable(text));
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         Platform::Log::Warning("the saved bucket {} is unreadable in the {}: {}", bucketKey, copy, error.what());
         return std::nullopt;
     }
@@ -111,7 +112,7 @@ void BucketBase::HandleServerData(const JsonTable& stored) {
     JsonTable incoming;
     try {
         incoming = Unwrap(stored);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         return Platform::Log::Warning("the backend's copy of {} is unreadable: {}", m_bucketKey, error.what());
     }
     for (const auto& [key, value] : incoming) {

@@ -1,5 +1,6 @@
 #include "services/consent/GDPRManager.h"
 
+#include "backend/client/ServerEvents.h"
 #include "backend/requests/consent/GDPRConsentRecord.h"
 #include "core/device/DeviceSettingsManager.h"
 #include "core/events/CoreEvents.h"
@@ -34,6 +35,7 @@ void GDPRManager::Initialise(IDelegate* myDelegate, TQCore::Utils::DeviceSetting
     m_deviceSettingsManager = &deviceSettingManager;
     Settings::Blocks::GameSettingsEvents::Get().GameSettingsUpdated.Add(this, &GDPRManager::HandleGameSettingsUpdated);
     TQCore::Utils::DeviceSettings::Events::Get().IDFAReceived.Add(this, &GDPRManager::HandleIDFAReceived);
+    TQServer::Events::ServerEvents::Get().NewPlayer.Add(this, &GDPRManager::HandleNewPlayer);
     CheckEUCountry();
     // The device answers on a later frame, by when ads and attribution are listening for the saved consent.
     RequestAdvertisingIdentifier();
@@ -138,6 +140,10 @@ void GDPRManager::HandleGameSettingsUpdated() {
     CheckEUCountry();
     m_hasGameSettings = true;
     if (m_record) UpdateRecord();
+}
+
+void GDPRManager::HandleNewPlayer(const std::shared_ptr<TQServer::Requests::Player>&) {
+    SetConsentRecord(std::make_shared<GDPRConsentRecord>());
 }
 
 void GDPRManager::UpdateRecord() {

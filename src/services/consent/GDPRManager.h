@@ -8,6 +8,10 @@ namespace TQCore::Utils {
 class DeviceSettingsManager;
 }
 
+namespace TQServer::Requests {
+class Player;
+}
+
 namespace TQGDPR::GDPR {
 
 struct GDPRData;
@@ -50,6 +54,8 @@ private:
     void PopupClosed();
 
     void HandleGameSettingsUpdated();
+    /// The backend's record of a new player holds none of the answers that this install has given.
+    void HandleNewPlayer(const std::shared_ptr<TQServer::Requests::Player>& player);
     void UpdateRecord();
     void UpdateConsentRecord(bool agreed, int64_t timeStamp, const std::string& consentID) const;
 

@@ -1,4 +1,5 @@
 #include "backend/client/ServerEvents.h"
+#include "backend/client/queue/RequestQueue.h"
 #include "backend/objects/ResponseObjectHandler.h"
 #include "backend/requests/levels/Level.h"
 #include "backend/requests/levels/LevelOrder.h"
@@ -151,16 +152,43 @@ TEST_F(StartUpTest, ABackendThatClosesWithoutAnAnswerIsAskedOncePerCheck) {
     m_configuration = {{"liveBaseUrl", backend.Url()}};
     Start();
     ASSERT_TRUE(RunUntil([this] { return m_created == 1; }));
-    RunFor(3s);
+
+    // A check sends within one frame, so the frames in which the client sends are its checks. For each upload: the
+    // frames in which it went out, and the times it did.
+    constexpr auto INTERVAL = 3s;
+    std::map<std::string, std::pair<int, int>> uploads;
+    int checks = 0;
+    for (int frame = 0; frame < INTERVAL.count() * m_frameRate; ++frame) {
+        const size_t before = m_requests.size();
+        Step();
+        checks += m_requests.size() > before;
+        std::set<std::string> inThisFrame;
+        for (size_t i = before; i < m_requests.size(); ++i) {
+            if (m_requests[i].method != "PUT") continue;
+            auto& [frames, sends] = uploads[m_requests[i].body];
+            frames += inThisFrame.insert(m_requests[i].body).second;
+            ++sends;
+        }
+    }
 
     const auto received = backend.Requests();
-    for (const char* method : {"PUT ", "POST "}) {
-        SCOPED_TRACE(method);
-        EXPECT_EQ(
-            std::ranges::count_if(received, [&](const std::string& request) { return request.starts_with(method); }),
-            SentWith(method + backend.Url()));
+    ASSERT_FALSE(uploads.empty());
+    for (const auto& [body, counts] : uploads) {
+        const auto& [frames, sends] = counts;
+        SCOPED_TRACE(body.substr(0, 200));
+        EXPECT_EQ(sends, frames) << "more than one send in a check";
+        EXPECT_EQ(std::ranges::count_if(
+                      received, [&](const std::string& request) { return request.ends_with("\r\n\r\n" + body); }),
+                  sends)
+            << "each send arrives once";
     }
-    EXPECT_GT(SentWith("PUT " + backend.Url()), 1);
+    // The connection drops every time, and the upload is tried again at every check: once at each.
+    int longest = 0;
+    for (const auto& [body, counts] : uploads) longest = std::max(longest, counts.second);
+    EXPECT_EQ(longest, checks);
+    const float due = INTERVAL / std::chrono::duration<float>(TQServer::Server::RequestQueue::QUEUE_REFRESH_TIME);
+    EXPECT_GE(checks, due - 1);
+    EXPECT_LE(checks, due + 1);
 }
 
 TEST_F(StartUpTest, AnIncompleteCreationAnswerStoresNothingAndTheNextStartTriesAgain) {
@@ -302,6 +330,57 @@ TEST_F(StartUpTest, ARefusedPlayerIsReplacedOnlyIfTheBackendHadAcceptedIt) {
     for (const HttpRequest& request : m_requests) {
         const bool isSigned = (request.url + request.body).find("request_data_hash") != std::string::npos;
         EXPECT_TRUE(isSigned || needsNoSignature(request)) << request.url;
+    }
+}
+
+TEST_F(StartUpTest, WhatWaitsWhenTheBackendForgetsThePlayerGoesOnceSignedForTheNextOne) {
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return m_settingsReceived; }));
+    const std::string lost = Vodevudu::Server()->GetPlayerID();
+    // From now on the backend refuses the player; the first refusal comes while the second request waits.
+    Platform::HttpCallback refuseFirst;
+    m_intercept = [&](const HttpRequest& request, const Platform::HttpCallback& answer) {
+        if ((request.url + request.body).find(lost) == std::string::npos) return false;
+        const Platform::HttpResponse refusal{.status = 401,
+                                             .body = R"({"status": 401, "message": "The signature does not match"})"};
+        if (request.url.find("first") != std::string::npos && !refuseFirst) return refuseFirst = answer, true;
+        return answer(refusal), true;
+    };
+    struct Outcome {
+        int finished = 0;
+        int errors = 0;
+    };
+    const auto ask = [](const char* mark) {
+        auto outcome = std::make_shared<Outcome>();
+        TQServer::Server::Request request{.endpoint = "bank"};
+        request.requestData.args.Set("mark", mark);
+        Vodevudu::Server()->AddRequest(
+            std::move(request), "", [outcome](const auto&) { ++outcome->errors; },
+            [outcome](const auto&) { ++outcome->finished; }, nullptr, 0, TQCore::ServerAccess::NO_TIMEOUT);
+        return outcome;
+    };
+    const auto first = ask("first");
+    ASSERT_TRUE(RunUntil([&] { return refuseFirst != nullptr; }));
+    const auto second = ask("second");
+    refuseFirst({.status = 401, .body = R"({"status": 401, "message": "The signature does not match"})"});
+    ASSERT_TRUE(RunUntil([this] { return m_created == 1; }));
+    RunFor(3s);
+
+    const std::string next = Vodevudu::Server()->GetPlayerID();
+    ASSERT_NE(next, lost);
+    for (const auto& [mark, outcome] : {std::pair{"first", first}, std::pair{"second", second}}) {
+        SCOPED_TRACE(mark);
+        EXPECT_EQ(outcome->finished, 1);
+        EXPECT_EQ(outcome->errors, 0);
+        const auto sent = std::ranges::count_if(
+            m_requests, [&](const HttpRequest& request) { return request.url.find(mark) != std::string::npos; });
+        const auto signedForNext = std::ranges::count_if(m_requests, [&](const HttpRequest& request) {
+            return request.url.find(mark) != std::string::npos &&
+                   request.url.find("request_data_hash") != std::string::npos &&
+                   request.url.find(next) != std::string::npos;
+        });
+        EXPECT_EQ(signedForNext, 1);
+        EXPECT_EQ(sent, signedForNext + (mark == std::string("first")));
     }
 }
 

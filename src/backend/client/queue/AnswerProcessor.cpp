@@ -55,8 +55,11 @@ bool AnswerProcessor::CheckServerKnownErrors(const HTTP::Response& response, Que
 void AnswerProcessor::Deliver(Envelope envelope, QueueItem& item) {
     if (envelope.serverTime) m_client.clock.Set(*envelope.serverTime);
     if (envelope.error) {
-        if (ErrorCode(*envelope.error) == Platform::Code(Platform::StatusCode::UNAUTHORIZED))
-            m_client.heardSignature(item, false);
+        const bool refused = ErrorCode(*envelope.error) == Platform::Code(Platform::StatusCode::UNAUTHORIZED);
+        if (refused && m_client.heardSignature(item, false)) {
+            item.request.requestHash.clear();
+            return RetryQueueItem(item, true);
+        }
         return QueueItemError(item, *envelope.error);
     }
 

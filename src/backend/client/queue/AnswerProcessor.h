@@ -28,8 +28,9 @@ public:
         AuthDetails& identity;
         ServerCache& cache;
         std::function<void()> demandUpgrade;
-        /// The backend has accepted the item's signature, or refused it.
-        std::function<void(const QueueItem&, bool accepted)> heardSignature;
+        /// The backend has accepted the item's signature, or refused it. True when a refused item is to go again, for
+        /// the player that this install has started over with.
+        std::function<bool(const QueueItem&, bool accepted)> heardSignature;
     };
 
     /// Seconds for which nothing is sent after the backend has said that it is still working.

@@ -53,7 +53,8 @@ void RequestQueue::CheckQueue() {
 
     // A copy, because the callers of an item that cannot be sent may queue others.
     for (const ItemPtr& item : std::vector(m_items)) {
-        if (item->IsWaiting()) Engine::Guarded("sending a request", [&] { Send(item); });
+        if (item->IsWaiting() && (!m_mayGo || m_mayGo(*item)))
+            Engine::Guarded("sending a request", [&] { Send(item); });
     }
 }
 

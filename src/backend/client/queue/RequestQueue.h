@@ -16,11 +16,13 @@ public:
     using ItemPtr = std::shared_ptr<QueueItem>;
     /// Puts an item on its way. If it throws, the item ends with an error.
     using Sender = std::function<void(const ItemPtr&)>;
+    /// Whether a waiting item may be sent now; one that may not stays waiting.
+    using Gate = std::function<bool(const QueueItem&)>;
 
     /// Seconds of real time between checks.
     static constexpr float QUEUE_REFRESH_TIME = 0.5f;
 
-    explicit RequestQueue(Sender sender) : m_sender(std::move(sender)) {}
+    explicit RequestQueue(Sender sender, Gate mayGo = {}) : m_sender(std::move(sender)), m_mayGo(std::move(mayGo)) {}
 
     void StartQueue();
     /// When an identical item is active, the callers join that one instead.
@@ -41,6 +43,7 @@ private:
     void Send(const ItemPtr& item);
 
     Sender m_sender;
+    Gate m_mayGo;
     std::vector<ItemPtr> m_items;
     bool m_paused = false;
 };
