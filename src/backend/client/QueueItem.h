@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/client/Request.h"
 #include "core/facade/access/server/QueueCallbacks.h"
-#include "core/facade/access/server/Request.h"
 #include "engine/scene/loop/Routine.h"
 
 namespace TQServer::Server {

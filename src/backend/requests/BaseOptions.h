@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "backend/client/Request.h"
 #include "core/facade/access/server/QueueCallbacks.h"
-#include "core/facade/access/server/Request.h"
 
 namespace TQServer::Requests {
 

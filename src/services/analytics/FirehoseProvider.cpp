@@ -1,5 +1,6 @@
 #include "services/analytics/FirehoseProvider.h"
 
+#include "backend/client/Request.h"
 #include "core/analytics/events/BaseSchema.h"
 #include "core/facade/Vodevudu.h"
 #include "core/facade/access/CoreAccess.h"

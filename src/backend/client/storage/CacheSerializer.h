@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/client/Request.h"
 #include "backend/client/ServerCache.h"
-#include "core/facade/access/server/Request.h"
 
 namespace TQServer::Server {
 

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "core/facade/access/server/QueueCallbacks.h"
-#include "core/facade/access/server/Request.h"
+
+namespace TQServer::Server {
+struct Request;
+}
 
 namespace TQCore {
 
-/// The backend client, as the other services see it.
+/// The backend client, as the other services see it. A caller includes the backend client's request.
 class ServerAccess {
 public:
     static constexpr float NO_TIMEOUT = -1;

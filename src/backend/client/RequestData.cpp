@@ -1,8 +1,16 @@
+#include "backend/client/RequestData.h"
+
 #include "backend/client/wire/JSON.h"
 #include "backend/client/wire/Members.h"
-#include "core/facade/access/server/RequestData.h"
+#include "engine/scene/loop/Time.h"
 
 namespace TQServer::Server {
+
+RequestData::RequestData() : time(Engine::Time::EpochMilliseconds()) {}
+
+Platform::JsonTable RequestData::GenerateHashTable() const {
+    return {{"args", args}, {"time", time}, {"uri", uri}};
+}
 
 std::optional<std::string> RequestData::GetJson() const {
     return JSON::JsonEncode(GenerateHashTable());

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/client/RequestData.h"
 #include "core/facade/access/server/CacheSearchCriteria.h"
-#include "core/facade/access/server/RequestData.h"
 
 namespace TQServer::Server {
 

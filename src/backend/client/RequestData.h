@@ -15,7 +15,6 @@ struct RequestData {
 
     /// The signed members.
     Platform::JsonTable GenerateHashTable() const;
-    // The backend client defines these two, as the text is written by its wire codec.
     /// The text that is sent and signed; none when an argument cannot be written.
     std::optional<std::string> GetJson() const;
     void FromHashtable(const Platform::JsonTable& table);
