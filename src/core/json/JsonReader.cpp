@@ -13,24 +13,25 @@ using Platform::Json;
 using Outcome = JsonReadResult::Outcome;
 
 enum class Token {
-    NONE,
-    CURLY_OPEN,
-    CURLY_CLOSE,
-    SQUARED_OPEN,
-    SQUARED_CLOSE,
-    COLON,
-    COMMA,
-    STRING,
-    NUMBER,
-    TRUE,
-    FALSE,
-    NUL
+    TOKEN_NONE,
+    TOKEN_CURLY_OPEN,
+    TOKEN_CURLY_CLOSE,
+    TOKEN_SQUARED_OPEN,
+    TOKEN_SQUARED_CLOSE,
+    TOKEN_COLON,
+    TOKEN_COMMA,
+    TOKEN_STRING,
+    TOKEN_NUMBER,
+    TOKEN_TRUE,
+    TOKEN_FALSE,
+    TOKEN_NULL
 };
 
 constexpr std::pair<std::string_view, Token> FIXED_TOKENS[] = {
-    {"{", Token::CURLY_OPEN}, {"}", Token::CURLY_CLOSE}, {"[", Token::SQUARED_OPEN}, {"]", Token::SQUARED_CLOSE},
-    {":", Token::COLON},      {",", Token::COMMA},       {"\"", Token::STRING},      {"true", Token::TRUE},
-    {"false", Token::FALSE},  {"null", Token::NUL},
+    {"{", Token::TOKEN_CURLY_OPEN},    {"}", Token::TOKEN_CURLY_CLOSE}, {"[", Token::TOKEN_SQUARED_OPEN},
+    {"]", Token::TOKEN_SQUARED_CLOSE}, {":", Token::TOKEN_COLON},       {",", Token::TOKEN_COMMA},
+    {"\"", Token::TOKEN_STRING},       {"true", Token::TOKEN_TRUE},     {"false", Token::TOKEN_FALSE},
+    {"null", Token::TOKEN_NULL},
 };
 
 constexpr std::string_view ESCAPE_LETTERS = "\"\\/bfnrt";
@@ -62,30 +63,30 @@ private:
     /// Skips white space, and gives the next token and its length.
     std::pair<Token, size_t> LookAhead() {
         Take(m_rest.find_first_not_of(" \t\n\r"));
-        if (m_rest.empty()) return {Token::NONE, 0};
+        if (m_rest.empty()) return {Token::TOKEN_NONE, 0};
         const char first = m_rest.front();
         if (first == '-' || (first >= '0' && first <= '9'))
-            return {Token::NUMBER, m_rest.find_first_not_of("0123456789+-.eE")};
+            return {Token::TOKEN_NUMBER, m_rest.find_first_not_of("0123456789+-.eE")};
         for (const auto& [text, token] : FIXED_TOKENS) {
             if (text.front() == first && m_rest.starts_with(text)) return {token, text.size()};
         }
-        return {Token::NONE, 0};
+        return {Token::TOKEN_NONE, 0};
     }
 
     Json ReadValue(int depth) {
         const auto [token, length] = LookAhead();
         const std::string_view text = Take(length);
         switch (token) {
-            case Token::CURLY_OPEN: return ReadObject(depth + 1);
-            case Token::SQUARED_OPEN: return ReadArray(depth + 1);
-            case Token::STRING: {
+            case Token::TOKEN_CURLY_OPEN: return ReadObject(depth + 1);
+            case Token::TOKEN_SQUARED_OPEN: return ReadArray(depth + 1);
+            case Token::TOKEN_STRING: {
                 std::string string = ReadRestOfString();
                 return Failed() ? Json() : Json(std::move(string));
             }
-            case Token::NUMBER: return ReadNumber(text);
-            case Token::TRUE: return true;
-            case Token::FALSE: return false;
-            case Token::NUL: return nullptr;
+            case Token::TOKEN_NUMBER: return ReadNumber(text);
+            case Token::TOKEN_TRUE: return true;
+            case Token::TOKEN_FALSE: return false;
+            case Token::TOKEN_NULL: return nullptr;
             default: return Fail();
         }
     }
@@ -95,8 +96,8 @@ private:
         if (depth > MAX_JSON_DEPTH) Fail();
         while (!Failed()) {
             const Token token = LookAhead().first;
-            if (token == Token::NONE) Fail();
-            if (token != Token::COMMA && token != closing) break;
+            if (token == Token::TOKEN_NONE) Fail();
+            if (token != Token::TOKEN_COMMA && token != closing) break;
             Take(1);
             if (token == closing) return false;
         }
@@ -105,10 +106,10 @@ private:
 
     Json ReadObject(int depth) {
         Platform::JsonTable table;
-        while (NextItem(Token::CURLY_CLOSE, depth)) {
+        while (NextItem(Token::TOKEN_CURLY_CLOSE, depth)) {
             Take(1);  // whatever stands here counts as the key's opening quote
             std::string key = ReadRestOfString();
-            if (LookAhead().first != Token::COLON) return Fail();
+            if (LookAhead().first != Token::TOKEN_COLON) return Fail();
             Take(1);
             table.Set(std::move(key), ReadValue(depth));
         }
@@ -117,7 +118,7 @@ private:
 
     Json ReadArray(int depth) {
         Platform::JsonList list;
-        while (NextItem(Token::SQUARED_CLOSE, depth)) list.push_back(ReadValue(depth));
+        while (NextItem(Token::TOKEN_SQUARED_CLOSE, depth)) list.push_back(ReadValue(depth));
         return Failed() ? Json() : Json(std::move(list));
     }
 
