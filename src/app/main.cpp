@@ -1,9 +1,9 @@
 #include <atomic>
-#include <cctype>
 #include <csignal>
 #include <iostream>
 
 #include "app/App.h"
+#include "app/FatalError.h"
 #include "app/Options.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/render/display/MessageBox.h"
@@ -83,14 +83,10 @@ std::string TextWithoutTheGame(const char* key) {
     return std::string(Platform::AppInfo::NAME);
 }
 
-/// Started from the desktop's menu, the player sees no terminal, so the reason is also shown in a box where there is
-/// a desktop.
 int Complain(const std::exception& error, int status) {
-    std::cerr << Platform::AppInfo::PRODUCT_ID << ": " << error.what() << '\n';
-    std::string reason = error.what();
-    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-    Engine::ShowErrorBox(TextWithoutTheGame(s_windowOpened ? "ErrorBox.Stopped" : "ErrorBox.CannotStart"), reason);
-    return status;
+    return ReportFatalError(error, status, std::cerr, [](const std::string& reason) {
+        Engine::ShowErrorBox(TextWithoutTheGame(s_windowOpened ? "ErrorBox.Stopped" : "ErrorBox.CannotStart"), reason);
+    });
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ TEST_F(DeviceServices, TheLanguageTagBecomesALanguageCode) {
 }
 
 TEST_F(DeviceServices, KeyboardsAreNamedInTheirOwnLanguageAndUnknownOnesLeftOut) {
-    m_deviceFacts.keyboardLanguages = {"fr_CA", "zh_Hant_TW", "xx_YY", "", "english", "sr_Latn_RS", "pt-BR"};
+    m_deviceFacts.keyboardLanguages = {"fr_CA",      "zh_Hant_TW", "xx_YY", "",      "english",
+                                       "sr_Latn_RS", "pt-BR",      "zh_TW", "fr_ZZ", "zh_CN"};
     StartWithoutScene();
     DeviceSettings& settings =
         Engine::SceneObject::Create("Unaddressed").AddComponent<DeviceSettingsManager>().Settings();
@@ -37,7 +38,8 @@ TEST_F(DeviceServices, KeyboardsAreNamedInTheirOwnLanguageAndUnknownOnesLeftOut)
     EXPECT_THAT(
         keyboards,
         ElementsAre(Keyboard{"fr-CA", "fran\u00e7ais"}, Keyboard{"zh-Hant-TW", "\u4e2d\u6587\uff08\u7e41\u9ad4\uff09"},
-                    Keyboard{"sr-Latn-RS", "srpski (latinica)"}, Keyboard{"pt-BR", "portugu\u00eas"}));
+                    Keyboard{"sr-Latn-RS", "srpski (latinica)"}, Keyboard{"pt-BR", "portugu\u00eas"},
+                    Keyboard{"zh-TW", "\u4e2d\u6587\uff08\u7e41\u9ad4\uff09"}, Keyboard{"zh-CN", "\u4e2d\u6587"}));
     EXPECT_EQ(&settings.GetKeyboards(), &keyboards);
 }
 

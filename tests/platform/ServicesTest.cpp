@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <thread>
 
 #include "platform/config/Configuration.h"
@@ -121,33 +122,48 @@ TEST_F(Services, UrlOpenerPassesOneUntouchedArgumentAndOnlySafeSchemes) {
     EXPECT_FALSE(UrlOpener(UrlOpener::ProgramLauncher(m_folder / "missing")).Open("https://a.example/"));
 }
 
-TEST_F(Services, AnOpenerThatFailsIsHeardOfInThePumpAndItsComplaintsGoOnlyToTheLog) {
+TEST_F(Services, AnOpenerThatFailsIsHeardOfInThePumpAndWarnsWithWhatItPrinted) {
+    std::vector<std::string> warnings;
+    std::mutex mutex;
+    const Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view line) {
+        const std::scoped_lock lock(mutex);
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
     const std::filesystem::path program = m_folder / "browser";
-    WriteFileAtomically(program, "#!/bin/sh\necho 'no method available' >&2\necho \"for $1\"\nexit 3\n");
-    chmod(program.c_str(), 0700);
-    UrlOpener opener(UrlOpener::ProgramLauncher(program));
     std::vector<std::string> failed;
-    opener.SetFailureHandler([&](const std::string& url) { failed.push_back(url); });
+    const auto failToOpen = [&](const std::string& script) {
+        WriteFileAtomically(program, "#!/bin/sh\n" + script);
+        chmod(program.c_str(), 0700);
+        UrlOpener opener(UrlOpener::ProgramLauncher(program));
+        opener.SetFailureHandler([&](const std::string& url) { failed.push_back(url); });
+        EXPECT_TRUE(opener.Open("https://a.example/"));
+        // The program's output and its end are heard of on threads of their own.
+        for (int wait = 0; wait < 500 && failed.empty(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            opener.Pump();
+        }
+        EXPECT_THAT(std::exchange(failed, {}), ElementsAre("https://a.example/"));
+        const std::scoped_lock lock(mutex);
+        return std::exchange(warnings, {});
+    };
+    const std::string failure = program.native() + " could not open https://a.example/; it ended with status ";
 
-    EXPECT_TRUE(opener.Open("https://a.example/"));
+    EXPECT_THAT(failToOpen("echo 'no method available' >&2\necho \"  for $1 \"\nexit 3\n"),
+                ElementsAre(failure + "3: no method available; for https://a.example/"));
+    std::string cut = "a";
+    for (int letter = 0; letter < 149; ++letter) cut += "\u00e9";
+    EXPECT_THAT(failToOpen("printf a; for i in $(seq 200); do printf '\\303\\251'; done\nexit 1\n"),
+                ElementsAre(failure + "1: " + cut + "..."))
+        << "cut short between letters";
     EXPECT_FALSE(UrlOpener::ProgramLauncher(m_folder / "missing")("https://b.example/", [] {}));
-    // The program's output and its end are heard of on threads of their own.
-    const std::string lastLine = program.native() + ": for https://a.example/";
-    for (int wait = 0; wait < 500 && (failed.empty() || m_log.Text().find(lastLine) == std::string::npos); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        opener.Pump();
-    }
-    EXPECT_THAT(failed, ElementsAre("https://a.example/"));
-    EXPECT_THAT(m_log.Text(), HasSubstr(program.native() + ": no method available"));
-    EXPECT_THAT(m_log.Text(), HasSubstr(lastLine));
-    EXPECT_THAT(m_log.Text(), HasSubstr("could not open https://a.example/; it ended with status 3"));
+    Log::SetSink(previous);
 
     UrlOpener missing(UrlOpener::ProgramLauncher(m_folder / "missing"));
     missing.SetFailureHandler([&](const std::string& url) { failed.push_back(url); });
     EXPECT_FALSE(missing.Open("mailto:a@b.example"));
     EXPECT_FALSE(missing.Open("file:///etc/passwd"));
     missing.Pump();
-    EXPECT_THAT(failed, ElementsAre("https://a.example/", "mailto:a@b.example"));
+    EXPECT_THAT(failed, ElementsAre("mailto:a@b.example"));
 }
 
 TEST_F(Services, DeviceIdsBelongToTheInstallAndTheAdvertisingIdComesLater) {

@@ -6,6 +6,8 @@
 #include <csignal>
 
 #include "core/facade/Tarvok.h"
+#include "core/facade/Vodevudu.h"
+#include "core/facade/access/CoreAccess.h"
 #include "game/BucketGameplay.h"
 #include "platform/storage/Files.h"
 #include "robustness/SavedGameTest.h"
@@ -120,6 +122,23 @@ TEST_F(UnwritableFolder, ThePlayerHearsOnceOfSavesThatFailAndTheNextSaveTriesAga
     Kill();
     StartToMainScene();
     EXPECT_EQ(Gems(), 8);
+}
+
+TEST_F(UnwritableFolder, AFailureThatCouldNotBeShownIsToldAtTheNext) {
+    StartToMainScene();
+    using TQCore::Vodevudu;
+    Engine::Canvas* canvas = Vodevudu::Core()->GetCanvas();
+    for (const int gems : {7, 8}) {
+        Vodevudu::Core()->SetCanvas(gems == 7 ? nullptr : canvas);
+        {
+            const FullDisk full(0);
+            Tarvok::SetInt(Trackmire::BucketGameplay::GEMS, gems);
+            Tarvok::Save();
+        }
+        RunFor(1s);
+        EXPECT_EQ(IsShowing("PopUpInfo"), gems == 8) << gems;
+    }
+    m_log.TakeErrors();
 }
 
 TEST_F(UnwritableFolder, AReadOnlyFolderStopsNoPlayAndSpoilsNoSave) {

@@ -49,23 +49,25 @@ private:
 
 REGISTER_COMPONENT(PopUpInfo);
 
-void CoreUI::ShowInfoPopUp(Engine::Action closedCallback, const std::string& overrideBodyText) {
-    if (!m_delegate || !m_delegate->GetInfoPopUp()) return;
-    if (auto* popUp = PopUpBase::ShowPopup<PopUpInfo>(m_delegate->GetInfoPopUp(), std::move(closedCallback)))
-        popUp->Init(overrideBodyText);
+bool CoreUI::ShowInfoPopUp(Engine::Action closedCallback, const std::string& overrideBodyText) {
+    if (!m_delegate || !m_delegate->GetInfoPopUp()) return false;
+    auto* popUp = PopUpBase::ShowPopup<PopUpInfo>(m_delegate->GetInfoPopUp(), std::move(closedCallback));
+    if (popUp) popUp->Init(overrideBodyText);
+    return popUp != nullptr;
 }
 
 void CoreUI::ShowSaveFailure(const std::string& reason) {
     // Nobody would see it while the app quits.
-    if (Engine::Runtime::IsQuitting() || std::exchange(m_saveFailureShown, true)) return;
-    ShowInfoPopUp({}, Tarvok::GetLocalisedText("PopupSaveFailed.Body", reason));
+    if (Engine::Runtime::IsQuitting() || m_saveFailureShown) return;
+    m_saveFailureShown = ShowInfoPopUp({}, Tarvok::GetLocalisedText("PopupSaveFailed.Body", reason));
 }
 
 void CoreUI::ShowCannotOpen(const std::string& url) {
     constexpr std::string_view MAIL = "mailto:";
     if (url.starts_with(MAIL)) {
         const std::string recipient = url.substr(MAIL.size(), url.find('?') - MAIL.size());
-        return ShowInfoPopUp({}, Tarvok::GetLocalisedText("PopupCannotOpen.Mail", recipient));
+        ShowInfoPopUp({}, Tarvok::GetLocalisedText("PopupCannotOpen.Mail", recipient));
+        return;
     }
     ShowInfoPopUp({}, Tarvok::GetLocalisedText("PopupCannotOpen.Web", url));
 }

@@ -37,8 +37,9 @@ namespace TQCore::UI {
 class CoreUI {
 public:
     void Initialise(Interface::CoreUIInterface* del) { m_delegate = del; }
-    void ShowInfoPopUp(Engine::Action closedCallback, const std::string& overrideBodyText);
-    /// Only the first time in a run: the next save tries again, and the player needs telling once.
+    /// False when there is no pop-up or canvas to show it on.
+    bool ShowInfoPopUp(Engine::Action closedCallback, const std::string& overrideBodyText);
+    /// Only the first time in a run that it can be shown: the next save tries again, and the player needs telling once.
     void ShowSaveFailure(const std::string& reason);
     /// Shows the address, or a mail address's recipient, so that the player can go there without us.
     void ShowCannotOpen(const std::string& url);

@@ -40,7 +40,7 @@ void Collider::Describe(Fields<Collider>& fields) {
 
 const Solid& Collider::WorldSolid() const {
     const SceneObject& object = Object();
-    if (m_solidVersion == object.PoseVersion()) return m_solid;
+    if (m_solidVersion == object.PoseVersion() && !IsOutOfShape()) return m_solid;
     m_solidVersion = object.PoseVersion();
     m_solid = {.center = object.TransformPoint(m_center), .rotation = object.Rotation()};
     if (IsFlat()) {
@@ -141,11 +141,20 @@ void MeshCollider::SetConvex(bool convex) {
     Reshape();
 }
 
+const Mesh& MeshCollider::CurrentMesh() const {
+    static const Mesh NONE;
+    const MeshRenderer* renderer = Object().GetComponent<MeshRenderer>();
+    return m_mesh ? *m_mesh : renderer ? renderer->GetMesh() : NONE;
+}
+
+bool MeshCollider::IsOutOfShape() const {
+    return m_trianglesMesh != CurrentMesh();
+}
+
 void MeshCollider::Fit(Solid& solid, Vec3 scale) const {
-    if (!m_triangles || m_trianglesScale != scale) {
-        const MeshRenderer* renderer = Object().GetComponent<MeshRenderer>();
-        const Mesh mesh = m_mesh.value_or(renderer ? renderer->GetMesh() : Mesh{});
-        m_triangles = TrianglesOf(mesh, scale, m_convex);
+    if (!m_triangles || m_trianglesScale != scale || IsOutOfShape()) {
+        m_trianglesMesh = CurrentMesh();
+        m_triangles = TrianglesOf(*m_trianglesMesh, scale, m_convex);
         m_trianglesScale = scale;
         m_halfSize = Vec3(0);
         for (const Vec3 point : m_triangles->points) m_halfSize = glm::max(m_halfSize, glm::abs(point));

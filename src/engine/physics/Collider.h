@@ -32,6 +32,8 @@ public:
 protected:
     /// Sets the kind and size for an object of that scale. `solid` comes with the collider's centre and rotation.
     virtual void Fit(Solid& solid, Vec3 scale) const = 0;
+    /// Whether what the solid was fitted to has changed, other than the pose.
+    virtual bool IsOutOfShape() const { return false; }
     /// To be called when a dimension has changed.
     void Reshape();
 
@@ -114,10 +116,15 @@ public:
 
 protected:
     void Fit(Solid& solid, Vec3 scale) const override;
+    bool IsOutOfShape() const override;
 
 private:
+    const Mesh& CurrentMesh() const;
+
     std::optional<Mesh> m_mesh;
     bool m_convex = false;
+    /// The triangles of `m_trianglesMesh`: a renderer's mesh may be changed at any time.
+    mutable std::optional<Mesh> m_trianglesMesh;
     mutable std::shared_ptr<const TriangleMesh> m_triangles;
     mutable Vec3 m_trianglesScale{0};
     mutable Vec3 m_halfSize{0};

@@ -13,6 +13,10 @@ struct Lighting {
     Vec3 ToSun() const;
     /// From a point one unit above the floor to its shadow.
     Vec3 ShadowShift() const;
+    /// The height that shadows are drawn at: a little above the floor, to lie on its markings too.
+    float ShadowFloor() const { return floorHeight + SHADOW_LIFT; }
+
+    static constexpr float SHADOW_LIFT = 0.025f;
 
     /// The way the sunlight travels. A surface that faces up shows its colour times `sunColor`.
     Vec3 direction{0.55f, -1, 0.35f};

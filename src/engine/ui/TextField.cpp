@@ -27,6 +27,19 @@ size_t CharacterCount(const std::string& text) {
     return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return !IsContinuationByte(byte); }));
 }
 
+bool IsControl(char byte) {
+    return static_cast<unsigned char>(byte) < ' ' || byte == 0x7f;
+}
+
+/// Its first `count` characters, or all of it when `count` is 0.
+std::string FirstCharacters(std::string text, size_t count) {
+    size_t characters = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (!IsContinuationByte(text[at]) && count > 0 && characters++ == count) return text.substr(0, at);
+    }
+    return text;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(TextField);
@@ -42,7 +55,7 @@ void TextField::Describe(Fields<TextField>& fields) {
 }
 
 void TextField::SetText(std::string text) {
-    m_text = std::move(text);
+    m_text = FirstCharacters(std::move(text), static_cast<size_t>(std::max(m_characterLimit, 0)));
     Show();
 }
 
@@ -100,7 +113,7 @@ void TextField::OnDisabled() {
 void TextField::Type(const std::string& text) {
     for (const char byte : text) {
         const bool startsACharacter = !IsContinuationByte(byte);
-        if (startsACharacter && static_cast<unsigned char>(byte) < ' ') continue;
+        if (startsACharacter && IsControl(byte)) continue;
         if (startsACharacter && m_characterLimit > 0 &&
             CharacterCount(m_text) >= static_cast<size_t>(m_characterLimit)) {
             return;

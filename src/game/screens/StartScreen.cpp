@@ -15,6 +15,12 @@ namespace Trackmire {
 
 using TQGameplay::TouchArea;
 
+namespace {
+
+constexpr float START_BUTTON_DELAY = 0.1f;
+
+}  // namespace
+
 REGISTER_COMPONENT(StartScreen);
 
 void StartScreen::Describe(Engine::Fields<StartScreen>& fields) {
@@ -25,7 +31,6 @@ void StartScreen::Describe(Engine::Fields<StartScreen>& fields) {
         .Field("levelNumber", &StartScreen::m_levelNumber)
         .Field("startButton", &StartScreen::m_startButton)
         .Field("ambientContainer", &StartScreen::m_ambientContainer)
-        .Field("startButtonDelay", &StartScreen::m_startButtonDelay)
         .Operation("StartGame", &StartScreen::StartGame)
         .Operation("OnSettingsPressed", &StartScreen::OnSettingsPressed);
 }
@@ -36,7 +41,7 @@ void StartScreen::OnCreated() {
     // The level manager's first use loads the stage behind this screen.
     const int world = LevelManager::Instance().DisplayWorld();
     m_levelNumber->SetText(Tarvok::GetLocalisedText(LocalisationKeys::Generic_Level, world));
-    StartRoutine(Engine::After(Engine::WaitForSeconds(m_startButtonDelay), [this] { m_startButton->SetActive(true); }));
+    StartRoutine(Engine::After(Engine::WaitForSeconds(START_BUTTON_DELAY), [this] { m_startButton->SetActive(true); }));
 }
 
 void StartScreen::OnFirstFrame() {

@@ -32,8 +32,6 @@ private:
     Engine::Handle<Engine::Text> m_levelNumber;
     Engine::Handle<Engine::SceneObject> m_startButton;
     Engine::Handle<Engine::SceneObject> m_ambientContainer;
-    /// Seconds before the start button appears.
-    float m_startButtonDelay = 0.1f;
 };
 
 }  // namespace Trackmire

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -28,21 +31,65 @@ bool MayOpen(const std::string& url) {
     return std::ranges::any_of(PREFIXES, begins) && std::ranges::none_of(url, isControl);
 }
 
+/// What the program printed, to be told with its failure: its lines, trimmed and joined, and cut short.
+class Output {
+public:
+    void Add(std::string_view line) {
+        const size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string_view::npos) return;
+        line = line.substr(start, line.find_last_not_of(" \t\r") + 1 - start);
+        const std::scoped_lock lock(m_mutex);
+        if (m_text.size() > SHOWN) return;
+        if (!m_text.empty()) m_text += "; ";
+        m_text += line.substr(0, SHOWN + 1);
+    }
+
+    void Close() {
+        const std::scoped_lock lock(m_mutex);
+        m_closed = true;
+        m_ended.notify_all();
+    }
+
+    /// What has been printed once the pipe is closed, or after a while: a browser that the program started may keep
+    /// it open.
+    std::string Wait() {
+        std::unique_lock lock(m_mutex);
+        m_ended.wait_for(lock, std::chrono::milliseconds(500), [this] { return m_closed; });
+        if (m_text.size() <= SHOWN) return m_text;
+        size_t end = SHOWN;
+        while (end > 0 && (static_cast<unsigned char>(m_text[end]) & 0xC0) == 0x80) --end;
+        return m_text.substr(0, end) + "...";
+    }
+
+private:
+    static constexpr size_t SHOWN = 300;
+
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_closed = false;
+    std::string m_text;
+};
+
 /// Each line at the debug level, as the program's own complaints would only alarm the player.
-void LogLines(int pipe, const std::string& program) {
+void ReadLines(int pipe, const std::string& program, Output& output) {
     std::string pending;
     std::array<char, 4096> buffer{};
+    const auto take = [&](std::string_view line) {
+        Log::Debug("{}: {}", program, line);
+        output.Add(line);
+    };
     for (;;) {
         const ssize_t length = read(pipe, buffer.data(), buffer.size());
         if (length < 0 && errno == EINTR) continue;
         if (length <= 0) break;
         pending.append(buffer.data(), static_cast<size_t>(length));
         for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
-            Log::Debug("{}: {}", program, pending.substr(0, end));
+            take(std::string_view(pending).substr(0, end));
         }
     }
-    if (!pending.empty()) Log::Debug("{}: {}", program, pending);
+    if (!pending.empty()) take(pending);
     close(pipe);
+    output.Close();
 }
 
 bool Spawn(std::string program, std::string argument, UrlOpener::Failed failed) {
@@ -69,15 +116,17 @@ bool Spawn(std::string program, std::string argument, UrlOpener::Failed failed) 
 
     // The program may last as long as the browser does, so nobody can wait for it but threads of their own. The
     // browser may keep the pipe open after the program has ended, so one reads it and another waits.
-    std::thread(LogLines, output[0], program).detach();
-    std::thread([child, program, argument, failed = std::move(failed)] {
+    auto printed = std::make_shared<Output>();
+    std::thread([pipe = output[0], program, printed] { ReadLines(pipe, program, *printed); }).detach();
+    std::thread([child, program, argument, printed, failed = std::move(failed)] {
         int status = 0;
         while (waitpid(child, &status, 0) < 0) {
             if (errno != EINTR) return;
         }
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
-        Log::Warning("{} could not open {}; it ended with status {}", program, argument,
-                     WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+        const std::string said = printed->Wait();
+        Log::Warning("{} could not open {}; it ended with status {}{}{}", program, argument,
+                     WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), said.empty() ? "" : ": ", said);
         failed();
     }).detach();
     return true;

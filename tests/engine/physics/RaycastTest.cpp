@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -77,6 +78,19 @@ TEST_F(RaycastTest, KeepsToMaskAndRangeAndSeesMovesAtOnce) {
     EXPECT_FALSE(Physics::Raycast({}, 5, 1 << 0));
     far.SetPosition({0, 0, 5});
     EXPECT_TRUE(Physics::Raycast({}, 5, 1 << 0));
+}
+
+TEST_F(RaycastTest, AMeshColliderTakesUpTheMeshThatItsRendererIsGiven) {
+    SceneObject& object = Spawn(R"({"components": {"MeshRenderer": {"mesh": "Box"}, "MeshCollider": {}}})");
+    const auto top = [] {
+        const auto hit = Physics::Raycast({{0, 5, 0}, -UP}, 20);
+        return hit ? hit->point.y : -1;
+    };
+    EXPECT_NEAR(top(), 0.5f, 1e-3);
+    object.GetComponent<MeshRenderer>()->SetMesh({.shape = Shape::Box, .size = {1, 3, 1}});
+    EXPECT_NEAR(top(), 1.5f, 1e-3);
+    object.SetPosition({0, 1, 0});
+    EXPECT_NEAR(top(), 2.5f, 1e-3);
 }
 
 TEST_F(RaycastTest, MeasuresPenetration) {

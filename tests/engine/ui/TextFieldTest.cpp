@@ -46,7 +46,9 @@ protected:
 };
 
 TEST_F(TextFieldTest, AClickedFieldTakesTypingUntilEnterOrAPressElsewhere) {
-    Type("typed before any click");
+    // As a stray text event would come: the field, not the window, keeps it out.
+    Input::Get().QueueKey({Key::Text, "typed before any click"});
+    Step();
     EXPECT_EQ(TextOf("First/Value"), "12");
     EXPECT_TRUE(IsShowing("Second/Hint"));
 
@@ -80,6 +82,14 @@ TEST_F(TextFieldTest, AClickedFieldTakesTypingUntilEnterOrAPressElsewhere) {
     EXPECT_FALSE(Input::IsTextInputOn());
     Type("\n");
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(TextFieldTest, ItsCharacterLimitHoldsForSetTextAndDeleteIsNoCharacter) {
+    Press("Second");
+    Type("a\177b");
+    EXPECT_EQ(TextOf("Second/Value"), "ab");
+    m_canvas->Find("Second")->GetComponent<TextField>()->SetText("\xc3\xa9t\xc3\xa9s");
+    EXPECT_EQ(TextOf("Second/Value"), "\xc3\xa9t\xc3\xa9");
 }
 
 TEST_F(TextFieldTest, AFieldThatGoesAwayGivesBackTheKeyboardWithoutEndingItsEdit) {

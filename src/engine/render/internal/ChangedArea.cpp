@@ -84,7 +84,7 @@ void AddSolid(Box& box, const Projection& projection, const SceneView::Solid& so
             continue;
         }
         // Where a corner lies below the floor, its shadow bends there; both ends of the bend are covered.
-        const float floor = shadowOn->floorHeight;
+        const float floor = shadowOn->ShadowFloor();
         const Vec3 cast = point + shadowOn->ShadowShift() * std::max(point.y - floor, 0.0f);
         projection.Add(box, {cast.x, floor, cast.z});
         projection.Add(box, {point.x, floor, point.z});

@@ -6,23 +6,19 @@
 #include <algorithm>
 
 #include "engine/render/display/DisplayError.h"
+#include "engine/render/display/WindowSize.h"
 
 namespace Engine {
 namespace {
 
 constexpr glm::ivec2 USUAL_SIZE{540, 960};
-constexpr int TITLE_BAR_ALLOWANCE = 48;
 
-/// A window's size on a desktop: the size asked for, or the usual one, made smaller as needed to fit the usable part of
-/// the screen with the window's title bar, and keeping its shape.
-glm::ivec2 SizeThatFits(std::optional<glm::ivec2> wanted) {
+/// The size asked for, or the usual one, fitted to the usable part of the screen.
+glm::ivec2 SizeOnTheDesktop(std::optional<glm::ivec2> wanted) {
     const glm::ivec2 size = wanted.value_or(USUAL_SIZE);
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
-    const glm::ivec2 room = glm::max(glm::ivec2(desktop.w, desktop.h - TITLE_BAR_ALLOWANCE), USUAL_SIZE / 4);
-    const glm::dvec2 scales = glm::dvec2(room) / glm::dvec2(size);
-    const double scale = std::min({1.0, scales.x, scales.y});
-    return glm::max(glm::ivec2(glm::dvec2(size) * scale), 1);
+    return SizeThatFits(size, {desktop.w, desktop.h});
 }
 
 [[noreturn]] void Fail(std::string_view problem) {
@@ -68,7 +64,7 @@ Display::Display(Kind kind, const std::string& title, std::optional<glm::ivec2> 
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // An offscreen window has no screen to fit.
-    size = IsOffscreen() ? size.value_or(USUAL_SIZE) : SizeThatFits(size);
+    size = IsOffscreen() ? size.value_or(USUAL_SIZE) : SizeOnTheDesktop(size);
     m_window.reset(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y, flags));
     if (m_window) m_context.reset(SDL_GL_CreateContext(m_window.get()));

@@ -13,8 +13,8 @@ void main() {
 })";
 
 // Brightness stands for colour. What is see-through counts as brighter than anything solid, so that the outline of a
-// figure on a clear background is found too; colours have their alpha multiplied in. Texels beyond the border read as
-// clear, which finds a false edge along it that only the border's own pixels would show.
+// figure on a clear background is found too; colours have their alpha multiplied in. Reads stay within the picture:
+// a texel beyond its border has no defined value.
 const std::string COMMON = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
@@ -24,7 +24,10 @@ const float LEAST_CONTRAST = 0.05;
 const float RELATIVE_CONTRAST = 0.125;
 
 float Brightness(vec4 colour) { return dot(colour.rgb, WEIGHTS) + 2.0 * (1.0 - colour.a); }
-float At(ivec2 pixel, int x, int y) { return Brightness(texelFetch(picture, pixel + ivec2(x, y), 0)); }
+float At(ivec2 pixel, int x, int y) {
+    ivec2 last = textureSize(picture, 0) - 1;
+    return Brightness(texelFetch(picture, clamp(pixel + ivec2(x, y), ivec2(0), last), 0));
+}
 )";
 
 // A pixel is on an edge where its neighbours differ enough.

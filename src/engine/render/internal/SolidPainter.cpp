@@ -9,8 +9,6 @@
 namespace Engine {
 namespace {
 
-/// Shadows float this far over the floor, to lie on its markings too.
-constexpr float SHADOW_LIFT = 0.025f;
 /// A software driver fills pixels on other threads, but only those of the triangles that it has been told to start on.
 constexpr size_t INDICES_PER_FLUSH = 36000;
 
@@ -119,7 +117,7 @@ void SolidPainter::DrawShadows(const SceneView& view) {
     m_shadow.Use();
     m_shadow.Set("viewProjection", view.viewProjection);
     m_shadow.Set("shift", view.lighting.ShadowShift());
-    m_shadow.Set("floorHeight", view.lighting.floorHeight + SHADOW_LIFT);
+    m_shadow.Set("floorHeight", view.lighting.ShadowFloor());
     m_shadow.Set("color", view.lighting.shadowColor);
 
     // The stencil lets each pixel darken once, however many shadows overlap there.

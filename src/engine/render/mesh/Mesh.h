@@ -24,6 +24,7 @@ struct Mesh {
     static void Describe(Fields<Mesh>& fields);
 
     std::shared_ptr<const MeshLevels> Levels() const;
+    bool operator==(const Mesh&) const = default;
 
     Shape shape = Shape::Box;
     Vec3 size{1};              ///< of the bounding box; for Lathe and Prism, a scale on `points`

@@ -23,6 +23,10 @@ constexpr float SHOTGUN_REACH = 5;
 /// Half an aiming step.
 constexpr float SHOTGUN_RAY_ANGLE = 11.25f / 2;
 
+constexpr float DROP_FORCE = 150;
+constexpr float DROP_TORQUE = 8;
+constexpr float DROP_MAX_SPIN = 100;
+
 /// Each has a channel to itself, so that one volley is heard in full.
 constexpr int SHOTGUN_CHANNEL = 2;
 constexpr int PISTOL_CHANNEL = 3;
@@ -53,10 +57,7 @@ void Gun::Describe(Engine::Fields<Gun>& fields) {
         .Field("mask", &Gun::m_mask)
         .Field("shotgun", &Gun::m_shotgun)
         .Field("shotgunRange", &Gun::m_shotgunRange)
-        .Field("shotgunCone", &Gun::m_shotgunCone)
-        .Field("dropForce", &Gun::m_dropForce)
-        .Field("dropTorque", &Gun::m_dropTorque)
-        .Field("dropMaxSpin", &Gun::m_dropMaxSpin);
+        .Field("shotgunCone", &Gun::m_shotgunCone);
 }
 
 void Gun::OnCreated() {
@@ -155,9 +156,9 @@ void Gun::DropGun() {
     m_disabled = true;
     const Engine::Handle body = Object().GetComponent<Engine::RigidBody>();
     body->SetKinematic(false);
-    body->AddForce(Object().Forward() * m_dropForce);
-    body->SetMaxAngularVelocity(m_dropMaxSpin);
-    body->AddTorque(Object().Right() * m_dropTorque);
+    body->AddForce(Object().Forward() * DROP_FORCE);
+    body->SetMaxAngularVelocity(DROP_MAX_SPIN);
+    body->AddTorque(Object().Right() * DROP_TORQUE);
     Object().SetParent(nullptr);
     DrawAimLine({});
     if (m_shotgunCone) m_shotgunCone->SetActive(false);

@@ -51,10 +51,6 @@ private:
     Engine::Handle<Engine::SceneObject> m_shotgunCone;
     float m_aimDistance = 20;
     int32_t m_mask = -1;
-    /// A dead gunman's gun is thrown forward with this force, and spun about its right axis.
-    float m_dropForce = 150;
-    float m_dropTorque = 8;
-    float m_dropMaxSpin = 100;
     bool m_shotgun = false;
     /// Half the fan's width, in aiming steps.
     int m_shotgunRange = 3;

@@ -25,6 +25,9 @@ namespace {
 
 /// Added to the protect notice's time on a stage that the camera glides to.
 constexpr float NOTICE_GLIDE_ALLOWANCE = 2.45f;
+constexpr float TUMBLE_SECONDS = 1;
+constexpr float TUMBLE_MAX_SPIN = 150;
+constexpr float TUMBLE_RANDOMNESS = 2.5f;
 
 void PlayHitSound() {
     const TQAudio::AudioSoundList& list = TQAudio::Sounds();
@@ -36,9 +39,9 @@ void StopAnimator(const SceneObject& object) {
     if (auto* animator = object.GetComponent<Engine::Animator>()) animator->SetEnabled(false);
 }
 
-Vec3 RandomTumble(Vec3 hitDir, float randomness) {
+Vec3 RandomTumble(Vec3 hitDir) {
     Vec3 factors;
-    for (int axis = 0; axis < 3; ++axis) factors[axis] = Engine::Random::Range(-randomness, randomness);
+    for (int axis = 0; axis < 3; ++axis) factors[axis] = Engine::Random::Range(-TUMBLE_RANDOMNESS, TUMBLE_RANDOMNESS);
     return Vec3(hitDir.z, 0, hitDir.x) * factors;
 }
 
@@ -56,10 +59,7 @@ void Gunman::Describe(Engine::Fields<Gunman>& fields) {
         .Field("faceDeco", &Gunman::m_faceDeco)
         .Field("isBoss", &Gunman::m_isBoss)
         .Field("civilian", &Gunman::m_civilian)
-        .Field("stationary", &Gunman::m_stationary)
-        .Field("tumbleSeconds", &Gunman::m_tumbleSeconds)
-        .Field("tumbleMaxSpin", &Gunman::m_tumbleMaxSpin)
-        .Field("tumbleRandomness", &Gunman::m_tumbleRandomness);
+        .Field("stationary", &Gunman::m_stationary);
 }
 
 void Gunman::OnCreated() {
@@ -184,10 +184,10 @@ void Gunman::Damage(Vec3 hitDir, Vec3 hitPos) {
     if (m_killed) return;
     if (!StageOutcome::Get().IsWon()) GunmanDead();
     GetRigidbody().AddForceAtPosition(hitDir, hitPos);
-    SetMaxSpin(m_tumbleMaxSpin);
-    GetRigidbody().AddTorque(RandomTumble(hitDir, m_tumbleRandomness));
+    SetMaxSpin(TUMBLE_MAX_SPIN);
+    GetRigidbody().AddTorque(RandomTumble(hitDir));
     ShowHitEffect(hitPos);
-    StartRoutine(Engine::After(Engine::WaitForSeconds(m_tumbleSeconds), [this] { SetMaxSpin(0); }));
+    StartRoutine(Engine::After(Engine::WaitForSeconds(TUMBLE_SECONDS), [this] { SetMaxSpin(0); }));
 }
 
 void Gunman::GunmanDead() {

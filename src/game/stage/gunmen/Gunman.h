@@ -76,10 +76,6 @@ private:
     bool m_isBoss = false;
     bool m_civilian = false;
     bool m_stationary = false;
-    /// A hit body spins at most this fast, by a random torque of up to this share of the hit, for this long.
-    float m_tumbleMaxSpin = 150;
-    float m_tumbleRandomness = 2.5f;
-    float m_tumbleSeconds = 1;
 
     std::vector<Engine::Handle<Gun>> m_heldGuns;
     Engine::Handle<InputController> m_inputController;

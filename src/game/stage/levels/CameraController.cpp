@@ -12,15 +12,19 @@ using Engine::Time;
 using Engine::Vec3;
 using TQCore::UI::PauseTimeScale;
 
+namespace {
+
+constexpr float RESET_FOV = 45;
+constexpr float ZOOM_TIME_SCALE = 0.4f;
+constexpr float ZOOM_HOLD_SECONDS = 2;
+constexpr float ZOOM_RETURN_SECONDS = 0.75f;
+
+}  // namespace
+
 REGISTER_COMPONENT(CameraController);
 
 void CameraController::Describe(Engine::Fields<CameraController>& fields) {
-    fields.Field("mainCam", &CameraController::m_mainCam)
-        .Field("bossCurve", &CameraController::m_bossCurve)
-        .Field("resetFOV", &CameraController::m_resetFOV)
-        .Field("zoomTimeScale", &CameraController::m_zoomTimeScale)
-        .Field("zoomHoldSeconds", &CameraController::m_zoomHoldSeconds)
-        .Field("zoomReturnSeconds", &CameraController::m_zoomReturnSeconds);
+    fields.Field("mainCam", &CameraController::m_mainCam).Field("bossCurve", &CameraController::m_bossCurve);
 }
 
 void CameraController::OnCreated() {
@@ -43,7 +47,7 @@ void CameraController::ResetCamera() {
     StopAllRoutines();
     Object().SetPosition(m_cameraInitPosition);
     Object().SetRotation(m_cameraInitRotation);
-    m_mainCam->SetFieldOfView(m_resetFOV);
+    m_mainCam->SetFieldOfView(RESET_FOV);
 }
 
 Engine::Routine CameraController::LevelTransition(Engine::Action callback, bool nextBoss) {
@@ -63,15 +67,15 @@ Engine::Routine CameraController::LevelTransition(Engine::Action callback, bool 
 }
 
 Engine::Routine CameraController::ZoomOutFromBoss(Vec3 bossPosition) {
-    PauseTimeScale::SetUnlessPaused(m_zoomTimeScale);
+    PauseTimeScale::SetUnlessPaused(ZOOM_TIME_SCALE);
     const Vec3 back = Object().Position();
     Object().SetPosition(bossPosition);
     m_mainCam->SetFieldOfView(BOSS_ZOOM_FOV);
-    co_await Engine::WaitForSecondsRealtime(m_zoomHoldSeconds);
+    co_await Engine::WaitForSecondsRealtime(ZOOM_HOLD_SECONDS);
 
-    for (float timer = 0; timer < m_zoomReturnSeconds;) {
+    for (float timer = 0; timer < ZOOM_RETURN_SECONDS;) {
         timer += Time::UnscaledDeltaTime();
-        const float blend = m_bossCurve.Evaluate(timer / m_zoomReturnSeconds);
+        const float blend = m_bossCurve.Evaluate(timer / ZOOM_RETURN_SECONDS);
         Object().SetPosition(Engine::LerpUnclamped(bossPosition, back, blend));
         m_mainCam->SetFieldOfView(Engine::LerpUnclamped(BOSS_ZOOM_FOV, m_cameraInitFOV, blend));
         co_await Engine::NextFrame();

@@ -32,11 +32,6 @@ private:
 
     Engine::Handle<Engine::Camera> m_mainCam;
     Engine::Curve m_bossCurve = Engine::Curve::EaseInOut();
-    float m_resetFOV = 45;
-    /// The boss zoom slows the game to this time scale, holds for a while of real time, then returns.
-    float m_zoomTimeScale = 0.4f;
-    float m_zoomHoldSeconds = 2;
-    float m_zoomReturnSeconds = 0.75f;
 
     Engine::Vec3 m_cameraInitPosition{0};
     Engine::Quat m_cameraInitRotation = Engine::NO_ROTATION;
