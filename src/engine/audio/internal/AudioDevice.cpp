@@ -24,8 +24,9 @@ struct AudioDevice::Context {
 };
 
 std::shared_ptr<AudioDevice> AudioDevice::OpenDefault() {
-    // Nothing is placed in space, so filtering for headphones would only dull the sound.
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // Nothing is placed in space, so filtering for headphones would only dull the sound. No effects are used, and each
+    // of the library's voices keeps room for every effect send.
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     return Open(std::make_unique<Context>(alcOpenDevice(nullptr)), attributes);
 }
 
