@@ -103,12 +103,12 @@ void CompareSolids(const Solids& before, const Solids& now, const Projection& pr
 /// Reads the versions of the lists' textures in the order that they are compared.
 class Versions {
 public:
-    explicit Versions(const std::vector<uint32_t>* recorded) : m_recorded(recorded) {}
+    explicit Versions(const std::vector<uint32_t>& recorded) : m_recorded(recorded) {}
 
-    uint32_t Next() { return m_recorded && m_next < m_recorded->size() ? (*m_recorded)[m_next++] : 0; }
+    uint32_t Next() { return m_next < m_recorded.size() ? m_recorded[m_next++] : 0; }
 
 private:
-    const std::vector<uint32_t>* m_recorded;
+    const std::vector<uint32_t>& m_recorded;
     size_t m_next = 0;
 };
 
@@ -154,20 +154,22 @@ void RecordVersions(const DrawList& list, std::vector<uint32_t>& versions) {
 
 }  // namespace
 
-std::optional<glm::ivec4> ChangedArea::Since(const Views& views, const DrawList& overlay, glm::ivec2 screen,
-                                             int margin) {
-    Frame now{views, overlay, {}, screen};
-    for (const auto& [view, pixels] : views) {
-        RecordVersions(view.flats, now.textureVersions);
-        RecordVersions(view.overlay, now.textureVersions);
+void ChangedArea::Remember(Views views, const DrawList& overlay, glm::ivec2 screen) {
+    Frame& frame = m_last.emplace(Frame{std::move(views), overlay, {}, screen});
+    for (const auto& [view, pixels] : frame.views) {
+        RecordVersions(view.flats, frame.textureVersions);
+        RecordVersions(view.overlay, frame.textureVersions);
     }
-    RecordVersions(overlay, now.textureVersions);
-    std::optional<Frame> before = std::exchange(m_last, std::move(now));
+    RecordVersions(frame.overlay, frame.textureVersions);
+}
 
+std::optional<glm::ivec4> ChangedArea::Since(const Views& views, const DrawList& overlay, glm::ivec2 screen,
+                                             int margin) const {
+    const std::optional<Frame>& before = m_last;
     const glm::ivec4 whole(0, 0, screen);
     if (!before || before->screen != screen || before->views.size() != views.size()) return whole;
     Box box;
-    Versions versions(&before->textureVersions);
+    Versions versions(before->textureVersions);
     for (size_t i = 0; i < views.size(); ++i) {
         if (!SameCamera(before->views[i], views[i])) return whole;
         const SceneView &old = before->views[i].first, &current = views[i].first;

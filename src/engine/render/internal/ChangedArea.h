@@ -14,9 +14,11 @@ class ChangedArea {
 public:
     using Views = std::vector<std::pair<SceneView, Rect>>;
 
-    /// A box of pixels (x, y, width and height) that holds every change and reaches `margin` pixels beyond, or none
-    /// when nothing has changed. Remembers this frame for the next.
-    std::optional<glm::ivec4> Since(const Views& views, const DrawList& overlay, glm::ivec2 screen, int margin);
+    /// A box of pixels (x, y, width and height) that holds every change since the frame last remembered and reaches
+    /// `margin` pixels beyond, or none when nothing has changed.
+    std::optional<glm::ivec4> Since(const Views& views, const DrawList& overlay, glm::ivec2 screen, int margin) const;
+    /// Keeps this frame, once drawn, to be compared with the next.
+    void Remember(Views views, const DrawList& overlay, glm::ivec2 screen);
 
     /// The next frame is drawn whole.
     void Forget() { m_last.reset(); }

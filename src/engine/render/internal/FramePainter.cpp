@@ -77,6 +77,7 @@ void FramePainter::Draw() {
     } else {
         m_screen->BindPicture();
     }
+    m_changes.Remember(std::move(views), m_overlay, size);
     m_overlay.Clear();
     m_solids.Sweep();
     m_textures.Sweep();
