@@ -6,6 +6,7 @@
 #include "engine/scene/loop/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/data/Encoding.h"
 
 namespace Engine {
 namespace {
@@ -19,12 +20,9 @@ struct KeyboardFocus : AppState<KeyboardFocus> {
     Handle<TextField> field;
 };
 
-bool IsContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 size_t CharacterCount(const std::string& text) {
-    return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return !IsContinuationByte(byte); }));
+    return static_cast<size_t>(
+        std::ranges::count_if(text, [](char byte) { return !Platform::IsUtf8Continuation(byte); }));
 }
 
 bool IsControl(char byte) {
@@ -35,7 +33,7 @@ bool IsControl(char byte) {
 std::string FirstCharacters(std::string text, size_t count) {
     size_t characters = 0;
     for (size_t at = 0; at < text.size(); ++at) {
-        if (!IsContinuationByte(text[at]) && count > 0 && characters++ == count) return text.substr(0, at);
+        if (!Platform::IsUtf8Continuation(text[at]) && count > 0 && characters++ == count) return text.substr(0, at);
     }
     return text;
 }
@@ -112,7 +110,7 @@ void TextField::OnDisabled() {
 
 void TextField::Type(const std::string& text) {
     for (const char byte : text) {
-        const bool startsACharacter = !IsContinuationByte(byte);
+        const bool startsACharacter = !Platform::IsUtf8Continuation(byte);
         if (startsACharacter && IsControl(byte)) continue;
         if (startsACharacter && m_characterLimit > 0 &&
             CharacterCount(m_text) >= static_cast<size_t>(m_characterLimit)) {
@@ -123,7 +121,7 @@ void TextField::Type(const std::string& text) {
 }
 
 void TextField::Erase() {
-    while (!m_text.empty() && IsContinuationByte(m_text.back())) m_text.pop_back();
+    while (!m_text.empty() && Platform::IsUtf8Continuation(m_text.back())) m_text.pop_back();
     if (!m_text.empty()) m_text.pop_back();
 }
 

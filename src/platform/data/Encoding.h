@@ -12,6 +12,11 @@ std::string EncodeBase64(std::string_view bytes);
 /// White space is skipped. None when the rest is not padded Base64.
 std::optional<std::string> DecodeBase64(std::string_view text);
 
+/// Whether a byte of UTF-8 carries on a character rather than starting one.
+constexpr bool IsUtf8Continuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 /// Changes A to Z only, whatever the locale.
 std::string ToLowerAscii(std::string_view text);
 

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/data/Encoding.h"
 #include "platform/diagnostics/Log.h"
 
 namespace Platform {
@@ -57,7 +58,7 @@ public:
         m_ended.wait_for(lock, std::chrono::milliseconds(500), [this] { return m_closed; });
         if (m_text.size() <= SHOWN) return m_text;
         size_t end = SHOWN;
-        while (end > 0 && (static_cast<unsigned char>(m_text[end]) & 0xC0) == 0x80) --end;
+        while (end > 0 && IsUtf8Continuation(m_text[end])) --end;
         return m_text.substr(0, end) + "...";
     }
 
