@@ -180,8 +180,7 @@ TEST_F(DamagedBucket, ABucketThatNoCopyDecodesStartsFromItsDefaultsAndIsKeptAsid
         return std::ranges::any_of(table, [](const auto& entry) { return entry.first.ends_with("_unread"); });
     };
     Restore();
-    const std::string bucket = StartAndQuit().begin()->first;
-    Restore();
+    const std::string bucket = SavedBuckets().begin()->first;
     const std::string damaged = DamageOneByte(bucket);
     fs::copy_file(Preferences(), DataPath() / "preferences.previous.json", fs::copy_options::overwrite_existing);
 
