@@ -21,8 +21,8 @@ install_packages() {
 build() {
     local preset=$1
     shift
-    # Configured anew when the preset has gained a setting that the folder's cache lacks.
-    if [[ ! -f $root/build/$preset/build.ninja ]] || ! grep -q '^TRACKMIRE_WERROR:' "$root/build/$preset/CMakeCache.txt"; then
+    # Configured anew when the presets have changed since the folder was.
+    if [[ ! -f $root/build/$preset/build.ninja || $root/CMakePresets.json -nt $root/build/$preset/CMakeCache.txt ]]; then
         cmake -S "$root" --preset "$preset" --log-level=WARNING
     fi
     cmake --build "$root/build/$preset" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
