@@ -25,6 +25,10 @@ using TQGameSettings::GameSettings::GameSettingsEvents;
 using TQServer::Events::ServerEvents;
 using Scenes = std::vector<std::string>;
 
+/// What the backend answers to a signature that it does not know.
+const Platform::HttpResponse REFUSED_SIGNATURE{.status = 401,
+                                               .body = R"({"status": 401, "message": "The signature does not match"})"};
+
 /// Asks for the catalogue as it is made, through a client that it drops at once.
 struct Catalogue : Engine::Tracked, LevelServer::IDelegate {
     Catalogue() { LevelServer(this).GetLevels(); }
@@ -312,7 +316,7 @@ TEST_F(StartUpTest, ARefusedPlayerIsReplacedOnlyIfTheBackendHadAcceptedIt) {
     int creations = 0;
     m_intercept = [&](const HttpRequest& request, const Platform::HttpCallback& answer) {
         if (request.method == "POST" && request.url.ends_with("/users")) return ++creations, false;
-        answer({.status = 401, .body = R"({"status": 401, "message": "The signature does not match"})"});
+        answer(REFUSED_SIGNATURE);
         return true;
     };
 
@@ -341,10 +345,8 @@ TEST_F(StartUpTest, WhatWaitsWhenTheBackendForgetsThePlayerGoesOnceSignedForTheN
     Platform::HttpCallback refuseFirst;
     m_intercept = [&](const HttpRequest& request, const Platform::HttpCallback& answer) {
         if ((request.url + request.body).find(lost) == std::string::npos) return false;
-        const Platform::HttpResponse refusal{.status = 401,
-                                             .body = R"({"status": 401, "message": "The signature does not match"})"};
         if (request.url.find("first") != std::string::npos && !refuseFirst) return refuseFirst = answer, true;
-        return answer(refusal), true;
+        return answer(REFUSED_SIGNATURE), true;
     };
     struct Outcome {
         int finished = 0;
@@ -362,7 +364,7 @@ TEST_F(StartUpTest, WhatWaitsWhenTheBackendForgetsThePlayerGoesOnceSignedForTheN
     const auto first = ask("first");
     ASSERT_TRUE(RunUntil([&] { return refuseFirst != nullptr; }));
     const auto second = ask("second");
-    refuseFirst({.status = 401, .body = R"({"status": 401, "message": "The signature does not match"})"});
+    refuseFirst(REFUSED_SIGNATURE);
     ASSERT_TRUE(RunUntil([this] { return m_created == 1; }));
     RunFor(3s);
 
