@@ -24,6 +24,8 @@ build() {
     # Configured anew when the presets have changed since the folder was.
     if [[ ! -f $root/build/$preset/build.ninja || $root/CMakePresets.json -nt $root/build/$preset/CMakeCache.txt ]]; then
         cmake -S "$root" --preset "$preset" --log-level=WARNING
+        # CMake leaves an unchanged cache as it was.
+        touch "$root/build/$preset/CMakeCache.txt"
     fi
     cmake --build "$root/build/$preset" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
 }
