@@ -1,7 +1,7 @@
 #include "backend/client/QueueItem.h"
 
+#include "backend/client/wire/StatusCodes.h"
 #include "engine/scene/lifetime/Callback.h"
-#include "platform/net/StatusCode.h"
 
 namespace TQServer::Server {
 namespace {
@@ -16,7 +16,7 @@ std::vector<QueueCallbacks> End(QueueItem& item, QueueStatus ending) {
 
 void RetryQueueItem(QueueItem& item, bool force) {
     if (!force && item.numRetries >= MAX_RETRIES) {
-        return QueueItemError(item, MakeError(Platform::StatusCode::NETWORK_LOSS, "Max retries exceeded"));
+        return QueueItemError(item, MakeError(NETWORK_LOSS, "Max retries exceeded"));
     }
     item.status = QueueStatus::REPEAT;
     ++item.numRetries;

@@ -9,7 +9,6 @@
 #include "backend/objects/ResponseObjectHandler.h"
 #include "engine/scene/lifetime/Callback.h"
 #include "platform/diagnostics/Log.h"
-#include "platform/net/StatusCode.h"
 #include "platform/threads/Workers.h"
 
 namespace TQServer::Server {
@@ -20,8 +19,7 @@ void AnswerProcessor::ProcessResponseRecieved(HTTP::Response response, const std
     if (CheckServerKnownErrors(response, *item)) return;
 
     // Should decoding itself fail, the item still ends.
-    auto envelope = std::make_shared<Envelope>(
-        Envelope{.error = MakeError(Platform::StatusCode::NO_CODE_RETURNED, "Unreadable response")});
+    auto envelope = std::make_shared<Envelope>(Envelope{.error = MakeError(NO_CODE_RETURNED, "Unreadable response")});
     Engine::State<Platform::Workers>().Run(
         [envelope, response = std::move(response)] { *envelope = Envelope::Open(response); },
         Engine::Bind(this, [this, envelope, item] {
@@ -55,7 +53,7 @@ bool AnswerProcessor::CheckServerKnownErrors(const HTTP::Response& response, Que
 void AnswerProcessor::Deliver(Envelope envelope, QueueItem& item) {
     if (envelope.serverTime) m_client.clock.Set(*envelope.serverTime);
     if (envelope.error) {
-        const bool refused = ErrorCode(*envelope.error) == Platform::Code(Platform::StatusCode::UNAUTHORIZED);
+        const bool refused = ErrorCode(*envelope.error) == Platform::Code(UNAUTHORIZED);
         if (refused && m_client.heardSignature(item, false)) {
             item.request.requestHash.clear();
             return RetryQueueItem(item, true);
@@ -78,7 +76,7 @@ void AnswerProcessor::Deliver(Envelope envelope, QueueItem& item) {
         }
     } catch (const std::exception& error) {
         Platform::Log::Warning("The answer to \"{}\" cannot be read: {}", request.endpoint, error.what());
-        return QueueItemError(item, MakeError(Platform::StatusCode::NO_CODE_RETURNED, error.what()));
+        return QueueItemError(item, MakeError(NO_CODE_RETURNED, error.what()));
     }
     if (!m_client.identity.playerAccepted) m_client.heardSignature(item, true);
     QueueItemFinished(item, response);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "backend/client/wire/StatusCodes.h"
 #include "core/scene/CoroutineHelper.h"
 #include "engine/scene/lifetime/Callback.h"
 #include "platform/device/Device.h"
-#include "platform/net/StatusCode.h"
 
 namespace TQServer::Server {
 namespace {
@@ -17,8 +17,7 @@ Engine::RoutineHandle AfterRealSeconds(float seconds, Engine::Action action) {
 
 void StartTimeout(const RequestQueue::ItemPtr& item) {
     item->timeoutRoutine = AfterRealSeconds(item->responseTimeout, [item] {
-        QueueItemError(*item, MakeError(Platform::StatusCode::REQUEST_TIMEOUT, "Max specified timeout reached"),
-                       QueueStatus::TIMEOUT);
+        QueueItemError(*item, MakeError(REQUEST_TIMEOUT, "Max specified timeout reached"), QueueStatus::TIMEOUT);
     });
 }
 
@@ -63,7 +62,7 @@ void RequestQueue::Send(const ItemPtr& item) {
     try {
         m_sender(item);
     } catch (const std::exception& error) {
-        return QueueItemError(*item, MakeError(Platform::StatusCode::NO_CODE_RETURNED, error.what()));
+        return QueueItemError(*item, MakeError(NO_CODE_RETURNED, error.what()));
     }
     if (item->responseTimeout > 0) StartTimeout(item);
 }

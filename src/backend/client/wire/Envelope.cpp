@@ -2,7 +2,6 @@
 
 #include "backend/client/wire/JSON.h"
 #include "backend/client/wire/Members.h"
-#include "platform/net/StatusCode.h"
 
 namespace TQServer::Server {
 namespace {
@@ -14,12 +13,12 @@ using Platform::JsonTable;
 constexpr int64_t LATEST_TIME = 253'402'300'799'999;
 
 ErrorTable Malformed() {
-    return MakeError(Platform::StatusCode::NO_CODE_RETURNED, "Malformed response");
+    return MakeError(NO_CODE_RETURNED, "Malformed response");
 }
 
 int CodeUnder(const JsonTable& table, std::string_view key) {
     const auto* code = Member<int32_t>(table, key);
-    return code ? *code : Platform::Code(Platform::StatusCode::NO_CODE_RETURNED);
+    return code ? *code : Platform::Code(NO_CODE_RETURNED);
 }
 
 Json MessageOf(const JsonTable& table) {
@@ -38,9 +37,8 @@ Envelope OpenInner(JsonTable inner) {
 
     const int code = CodeUnder(*status, "code");
     if (!CheckStatusCodeSuccess(code)) {
-        const bool none = code == Platform::Code(Platform::StatusCode::NOTHING);
-        envelope.error =
-            MakeError(none ? Platform::Code(Platform::StatusCode::NO_CODE_RETURNED) : code, MessageOf(*status));
+        const bool none = code == Platform::Code(NOTHING);
+        envelope.error = MakeError(none ? Platform::Code(NO_CODE_RETURNED) : code, MessageOf(*status));
         envelope.error->Set("resources", std::move(*resources));
     } else if (auto* table = resources->If<JsonTable>()) {
         envelope.resources = std::move(*table);
