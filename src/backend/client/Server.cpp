@@ -16,9 +16,8 @@ namespace TQServer::Server {
 
 Server::Server()
     : m_serverCache([this] { return m_clock.Now(); }),
-      m_requestQueue(
-          [this](const RequestQueue::ItemPtr& item) { AuthRequest(item); },
-          [this](const QueueItem& item) { return item.request.forceDoRequest || m_authDetails.HasPlayer(); }),
+      m_requestQueue([this](const RequestQueue::ItemPtr& item) { AuthRequest(item); },
+                     [this](const QueueItem& item) { return MayGoNow(item.request); }),
       m_answers({m_requestQueue, m_environment, m_clock, m_authDetails, m_serverCache, [this] { ShowForceUpgrade(); },
                  [this](const QueueItem& item, bool accepted) { return HandleSignatureAnswer(item, accepted); }}),
       m_diskCache(m_serverCache, m_requestQueue, m_authDetails,
@@ -72,7 +71,7 @@ std::string Server::QueueRequest(Request request, QueueCallbacks callbacks, int6
 std::string Server::Enqueue(Request request, QueueCallbacks callbacks, int64_t cacheTimeout, float responseTimeout,
                             bool mayWaitForPlayer) {
     request.utcOffset = m_clock.Offset();
-    const bool mayQueue = request.forceDoRequest || mayWaitForPlayer || m_authDetails.HasPlayer();
+    const bool mayQueue = mayWaitForPlayer || MayGoNow(request);
     const std::string uri = CreateAuthURLPrefix(m_environment.BaseUrl(), request);
     std::string key = CreateQueueKey(uri, request.requestData);
     QueueItem item{.uri = uri,
@@ -120,6 +119,10 @@ void Server::ShowForceUpgrade() const {
 
 void Server::SaveNewPlayerCreatedAuthDetails(const Response& result) {
     m_authDetails.SaveAuth(*result);
+}
+
+bool Server::MayGoNow(const Request& request) const {
+    return request.forceDoRequest || m_authDetails.HasPlayer();
 }
 
 void Server::StartOverAsNewPlayer(std::string_view reason) {

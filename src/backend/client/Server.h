@@ -87,6 +87,8 @@ private:
     /// Restored requests may wait for a player; others are dropped when there is none.
     std::string Enqueue(Request request, QueueCallbacks callbacks, int64_t cacheTimeout, float responseTimeout,
                         bool mayWaitForPlayer);
+    /// Whether the request may be sent with the install's identity as it is: it needs no player, or there is one.
+    bool MayGoNow(const Request& request) const;
     /// The install forgets its player. What is queued waits for the next one and is signed again for it.
     void StartOverAsNewPlayer(std::string_view reason);
     /// True when the refused item is to go again, signed for the next player.
