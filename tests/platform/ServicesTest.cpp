@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <mutex>
 #include <thread>
 
 #include "platform/config/Configuration.h"
@@ -123,12 +122,6 @@ TEST_F(Services, UrlOpenerPassesOneUntouchedArgumentAndOnlySafeSchemes) {
 }
 
 TEST_F(Services, AnOpenerThatFailsIsHeardOfInThePumpAndWarnsWithWhatItPrinted) {
-    std::vector<std::string> warnings;
-    std::mutex mutex;
-    const Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view line) {
-        const std::scoped_lock lock(mutex);
-        if (level == Log::Level::Warning) warnings.emplace_back(line);
-    });
     const std::filesystem::path program = m_folder / "browser";
     std::vector<std::string> failed;
     const auto failToOpen = [&](const std::string& script) {
@@ -143,8 +136,7 @@ TEST_F(Services, AnOpenerThatFailsIsHeardOfInThePumpAndWarnsWithWhatItPrinted) {
             opener.Pump();
         }
         EXPECT_THAT(std::exchange(failed, {}), ElementsAre("https://a.example/"));
-        const std::scoped_lock lock(mutex);
-        return std::exchange(warnings, {});
+        return m_log.Take(Log::Level::Warning);
     };
     const std::string failure = program.native() + " could not open https://a.example/; it ended with status ";
 
@@ -156,7 +148,6 @@ TEST_F(Services, AnOpenerThatFailsIsHeardOfInThePumpAndWarnsWithWhatItPrinted) {
                 ElementsAre(failure + "1: " + cut + "..."))
         << "cut short between letters";
     EXPECT_FALSE(UrlOpener::ProgramLauncher(m_folder / "missing")("https://b.example/", [] {}));
-    Log::SetSink(previous);
 
     UrlOpener missing(UrlOpener::ProgramLauncher(m_folder / "missing"));
     missing.SetFailureHandler([&](const std::string& url) { failed.push_back(url); });

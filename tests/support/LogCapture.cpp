@@ -11,18 +11,19 @@ LogCapture::LogCapture() {
     m_previous = Platform::Log::SetSink([this](Platform::Log::Level level, std::string_view line) {
         const std::scoped_lock lock(m_mutex);
         m_text.append(line).push_back('\n');
-        if (level == Platform::Log::Level::Error) m_errors.emplace_back(line);
+        m_lines[static_cast<size_t>(level)].emplace_back(line);
     });
 }
 
 LogCapture::~LogCapture() {
     Platform::Log::SetSink(std::move(m_previous));
-    for (const std::string& error : std::set(m_errors.begin(), m_errors.end())) ADD_FAILURE() << "logged: " << error;
+    const auto& errors = m_lines[static_cast<size_t>(Platform::Log::Level::Error)];
+    for (const std::string& error : std::set(errors.begin(), errors.end())) ADD_FAILURE() << "logged: " << error;
 }
 
-std::vector<std::string> LogCapture::TakeErrors() {
+std::vector<std::string> LogCapture::Take(Platform::Log::Level level) {
     const std::scoped_lock lock(m_mutex);
-    return std::exchange(m_errors, {});
+    return std::exchange(m_lines[static_cast<size_t>(level)], {});
 }
 
 std::string LogCapture::Text() const {

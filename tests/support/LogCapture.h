@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,13 +16,15 @@ public:
     LogCapture();
     ~LogCapture();
 
-    std::vector<std::string> TakeErrors();
+    /// The lines of that level logged since the last time.
+    std::vector<std::string> Take(Platform::Log::Level level);
+    std::vector<std::string> TakeErrors() { return Take(Platform::Log::Level::Error); }
     /// Every line so far, of any level.
     std::string Text() const;
 
 private:
     mutable std::mutex m_mutex;
-    std::vector<std::string> m_errors;
+    std::array<std::vector<std::string>, 4> m_lines;  // by level
     std::string m_text;
     Platform::Log::Sink m_previous;
 };
