@@ -22,9 +22,6 @@ Platform::Preferences& Store() {
     return Engine::State<Platform::Preferences>();
 }
 
-constexpr std::string_view BANK_NAME = "bank";
-constexpr std::string_view INVENTORY_NAME = "inventory";
-
 std::string EntryKey(int32_t index) {
     return MutationHistoryManager::TRANSACTION + std::to_string(index);
 }
@@ -76,8 +73,9 @@ void MutationHistoryManager::LoadConfirmed() {
     if (!Store().HasKey(CONFIRMED_BALANCES)) return;
     try {
         const Platform::Json stored = Platform::ParseJson(Store().GetString(CONFIRMED_BALANCES));
-        for (const auto& [name, ledger] : {std::pair{BANK_NAME, &m_bank}, {INVENTORY_NAME, &m_inventory}}) {
-            const auto* sums = stored.Find(name) ? stored.Find(name)->If<Platform::JsonTable>() : nullptr;
+        for (Ledger* ledger : {&m_bank, &m_inventory}) {
+            const Platform::Json* member = stored.Find(ledger->name);
+            const auto* sums = member ? member->If<Platform::JsonTable>() : nullptr;
             for (const auto& [key, sum] : sums ? *sums : Platform::JsonTable{}) {
                 ledger->confirmed[key] = SaturateAmount(sum.Integer().value_or(0));
             }
@@ -89,10 +87,10 @@ void MutationHistoryManager::LoadConfirmed() {
 
 void MutationHistoryManager::StoreConfirmed() const {
     Platform::JsonTable stored;
-    for (const auto& [name, ledger] : {std::pair{BANK_NAME, &m_bank}, {INVENTORY_NAME, &m_inventory}}) {
+    for (const Ledger* ledger : {&m_bank, &m_inventory}) {
         Platform::JsonTable sums;
         for (const auto& [key, sum] : ledger->confirmed) sums.Set(key, sum);
-        stored.Set(std::string(name), std::move(sums));
+        stored.Set(std::string(ledger->name), std::move(sums));
     }
     Store().SetString(CONFIRMED_BALANCES, Platform::WriteJson(std::move(stored)));
 }

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <string_view>
 
 #include "backend/requests/market/journal/Mutation.h"
 #include "core/facade/access/server/QueueCallbacks.h"
@@ -61,6 +62,8 @@ private:
     struct Ledger {
         int32_t Sum(const std::string& key) const;
 
+        /// Its member among the stored confirmed balances.
+        std::string_view name;
         std::map<std::string, std::list<Mutation>> mutationTree;
         std::map<std::string, int32_t> mutationValue;
         std::map<std::string, int32_t> capTree;
@@ -84,8 +87,8 @@ private:
     std::vector<Mutation> PendingEntries() const;
     void SendPartialOnlineDataSuccessCallback(const TQServer::Server::Response& handler);
 
-    Ledger m_bank;
-    Ledger m_inventory;
+    Ledger m_bank{.name = "bank"};
+    Ledger m_inventory{.name = "inventory"};
     /// The newest entry, for as long as a change may be merged into it.
     Mutation* m_lastMutation = nullptr;
     /// The highest index that the backend has confirmed.
