@@ -17,8 +17,7 @@ using Clock = std::chrono::steady_clock;
 /// A client that sends what it is told and reads what comes back until the server closes or 5 s have passed.
 class Client {
 public:
-    explicit Client(const std::string& url) {
-        const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    explicit Client(int port) {
         sockaddr_in address{.sin_family = AF_INET,
                             .sin_port = htons(static_cast<uint16_t>(port)),
                             .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -62,9 +61,9 @@ TEST(LoopbackServer, AClientThatStopsHalfWayOrLiesAboutItsLengthHoldsNobodyUp) {
         {
             const Testing::LoopbackServer server(
                 [](const std::string&) { return Testing::LoopbackServer::Answer("text/plain", "yes"); });
-            stalling.emplace(server.Url());
+            stalling.emplace(server.Port());
             stalling->Send(stalled);
-            const Client other(server.Url());
+            const Client other(server.Port());
             other.Send(WHOLE);
             EXPECT_THAT(other.Receive(), testing::EndsWith("\r\n\r\nyes"));
             EXPECT_EQ(server.Requests().size(), 1);
@@ -78,7 +77,7 @@ TEST(LoopbackServer, StopsAtOnceWhileAClientIsHalfWay) {
     const auto start = Clock::now();
     {
         const Testing::LoopbackServer server([](const std::string&) { return std::nullopt; });
-        stalling.emplace(server.Url());
+        stalling.emplace(server.Port());
         stalling->Send("GET /a HTTP/1.1\r\n");
         std::this_thread::sleep_for(100ms);
     }

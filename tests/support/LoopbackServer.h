@@ -25,6 +25,7 @@ public:
 
     /// "http://127.0.0.1:PORT/".
     std::string Url() const;
+    int Port() const { return m_port; }
     /// Each request's head and body, in the order they came.
     std::vector<std::string> Requests() const;
 
