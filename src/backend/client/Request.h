@@ -21,8 +21,10 @@ struct Request {
     std::string action;
     /// A whole URL, which takes the place of the base URL and the path.
     std::string urlOverride;
-    /// The signature of the first send, used again for as long as the URL stays the same.
+    /// The signature of the first send, used again for as long as the URL and the player stay the same.
     std::string requestHash;
+    /// The player whose key made `requestHash`; empty while it is unsigned.
+    std::string signedBy;
     /// Server clock minus local clock in milliseconds, when the request was queued.
     int64_t utcOffset = 0;
     RequestData requestData;

@@ -21,7 +21,7 @@ Server::Server()
       m_answers({m_requestQueue, m_environment, m_clock, m_authDetails, m_serverCache, [this] { ShowForceUpgrade(); },
                  [this](const QueueItem& item, bool accepted) { return HandleSignatureAnswer(item, accepted); }}),
       m_diskCache(m_serverCache, m_requestQueue, m_authDetails,
-                  [this](Request request) { Enqueue(std::move(request), {}, 0, -1, true); }) {}
+                  [this](Request request) { Restore(std::move(request)); }) {}
 
 void Server::Initialise(IDelegate* delegate) {
     m_environment.Load();
@@ -36,7 +36,8 @@ void Server::Initialise(IDelegate* delegate) {
 
     m_requestQueue.StartQueue();
     InitialiseCache();
-    // Unsigned, every request but the one that creates a player would be refused. The restored ones are signed anew.
+    // Unsigned, every request but the one that creates a player would be refused. The restored ones are signed for
+    // the next player when they go.
     if (m_authDetails.HasPlayer() && m_authDetails.authCreationKey.empty()) {
         StartOverAsNewPlayer("The signing key is missing");
     }
@@ -84,6 +85,12 @@ std::string Server::Enqueue(Request request, QueueCallbacks callbacks, int64_t c
     return key;
 }
 
+void Server::Restore(Request request) {
+    // Older cache files do not say who signed, but they only ever held the stored player's signatures.
+    if (!request.requestHash.empty() && request.signedBy.empty()) request.signedBy = m_authDetails.authPlayerId;
+    Enqueue(std::move(request), {}, 0, -1, true);
+}
+
 bool Server::AnswerFromCache(QueueItem& item) {
     // Requests that cannot be encoded all have the empty key, and must not get one another's answers.
     const Response cached = item.cacheKey.empty() ? nullptr : m_serverCache.GetCachedObjectHandler(item);
@@ -127,20 +134,16 @@ bool Server::MayGoNow(const Request& request) const {
 
 void Server::StartOverAsNewPlayer(std::string_view reason) {
     Platform::Log::Warning("{}: this install starts over with a new player", reason);
-    m_lostPlayer = m_authDetails;
+    m_lostPlayers.insert(m_authDetails.authPlayerId);
     m_authDetails.ForgetPlayer();
-    // What waits is signed again for the next player; what is under way is, when the backend refuses it.
-    for (const RequestQueue::ItemPtr& item : m_requestQueue.Items()) {
-        if (item->IsWaiting()) item->request.requestHash.clear();
-    }
 }
 
 bool Server::HandleSignatureAnswer(const QueueItem& item, bool accepted) {
-    // An answer to anything but the stored player's own signature says nothing about that player. A refusal of the
-    // signature of a player given up since is no fault of the request.
-    if (!m_authDetails.HasPlayer() || !IsSignedWith(item.request, m_authDetails)) {
-        return !accepted && IsSignedWith(item.request, m_lostPlayer);
-    }
+    const std::string& signer = item.request.signedBy;
+    // A refusal of the signature of a player given up since is no fault of the request. An answer to anything but the
+    // stored player's own signature says nothing about that player.
+    if (m_lostPlayers.contains(signer)) return !accepted;
+    if (signer.empty() || signer != m_authDetails.authPlayerId) return false;
     if (accepted) {
         m_authDetails.playerAccepted = true;
         m_authDetails.SaveToPlayerPreferences();

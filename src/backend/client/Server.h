@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "backend/client/ServerCache.h"
 #include "backend/client/ServerClock.h"
 #include "backend/client/identity/AuthDetails.h"
@@ -89,7 +92,9 @@ private:
                         bool mayWaitForPlayer);
     /// Whether the request may be sent with the install's identity as it is: it needs no player, or there is one.
     bool MayGoNow(const Request& request) const;
-    /// The install forgets its player. What is queued waits for the next one and is signed again for it.
+    /// Queues a request from the cache files, which may wait for a player.
+    void Restore(Request request);
+    /// The install forgets its player. What is queued waits for the next one, and is signed for it when it goes.
     void StartOverAsNewPlayer(std::string_view reason);
     /// True when the refused item is to go again, signed for the next player.
     bool HandleSignatureAnswer(const QueueItem& item, bool accepted);
@@ -97,8 +102,9 @@ private:
     Engine::Template m_forceUpgradePopUp;
     Environment m_environment;
     AuthDetails m_authDetails;
-    /// The player given up last: the backend's refusals of its signatures are no fault of the requests.
-    AuthDetails m_lostPlayer;
+    /// The ids of the players given up in this run: the backend's refusals of their signatures are no fault of the
+    /// requests.
+    std::set<std::string> m_lostPlayers;
     ServerClock m_clock;
     ServerCache m_serverCache;
     RequestQueue m_requestQueue;

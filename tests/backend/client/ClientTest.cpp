@@ -91,9 +91,9 @@ JsonTable ClientTest::Payload(const Platform::HttpRequest& request) {
     return payload;
 }
 
-bool ClientTest::IsSigned(const Platform::HttpRequest& request) {
+bool ClientTest::IsSignedWith(const Platform::HttpRequest& request, std::string_view key) {
     const JsonTable payload = Payload(request);
-    const std::string digest = Platform::HmacSha256(SIGNING_KEY, *payload.At("request_data").If<std::string>());
+    const std::string digest = Platform::HmacSha256(key, *payload.At("request_data").If<std::string>());
     return payload.At("request_data_hash") == Platform::Json(Platform::EncodeBase64(digest));
 }
 

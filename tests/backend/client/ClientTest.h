@@ -41,7 +41,8 @@ protected:
 
     /// The members of the payload, wherever it travelled.
     static Platform::JsonTable Payload(const Platform::HttpRequest& request);
-    static bool IsSigned(const Platform::HttpRequest& request);
+    static bool IsSigned(const Platform::HttpRequest& request) { return IsSignedWith(request, SIGNING_KEY); }
+    static bool IsSignedWith(const Platform::HttpRequest& request, std::string_view key);
 
     Events m_heard;
     std::deque<Platform::HttpCallback> m_unanswered;

@@ -9,6 +9,7 @@
 #include "platform/data/Gzip.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/ProtectedStorage.h"
 
 namespace {
 
@@ -98,6 +99,24 @@ TEST_F(DiskCacheTest, OnlyUnansweredRequestsAreSentAgainAndTheirSignatureStillHo
     ASSERT_THAT(m_requests, SizeIs(1));
     EXPECT_EQ(m_requests[0].body, body);
     EXPECT_TRUE(IsSigned(m_requests[0]));
+}
+
+TEST_F(DiskCacheTest, ARequestStoredWithAnEarlierPlayersSignatureIsSignedForTheStoredOne) {
+    StartClient();
+    Queue({.method = "PUT", .endpoint = "unanswered", .retryRequestFromDisk = true});
+    RunQueueCheck();
+    ASSERT_TRUE(IsSigned(m_requests.at(0)));
+    // The install started over with another player before the request went again.
+    constexpr auto NEXT_KEY = "the next player's key";
+    BeforeEveryStart([NEXT_KEY] {
+        Engine::State<Platform::Preferences>().SetString("authPlayerId", "player 2");
+        Engine::State<Platform::ProtectedStorage>().Set("authCreationKey", NEXT_KEY);
+    });
+
+    RestartClient();
+    RunQueueCheck();
+    ASSERT_THAT(m_requests, SizeIs(1));
+    EXPECT_TRUE(IsSignedWith(m_requests[0], NEXT_KEY));
 }
 
 TEST_F(DiskCacheTest, ADamagedGenerationGivesWayToThePreviousOne) {

@@ -87,6 +87,37 @@ protected:
         }
     }
 
+    struct Outcome {
+        int finished = 0;
+        int errors = 0;
+    };
+    /// A signed request whose arguments carry the mark.
+    static std::shared_ptr<Outcome> Ask(const char* mark) {
+        auto outcome = std::make_shared<Outcome>();
+        TQServer::Server::Request request{.endpoint = "bank"};
+        request.requestData.args.Set("mark", mark);
+        Vodevudu::Server()->AddRequest(
+            std::move(request), "", [outcome](const auto&) { ++outcome->errors; },
+            [outcome](const auto&) { ++outcome->finished; }, nullptr, 0, TQCore::ServerAccess::NO_TIMEOUT);
+        return outcome;
+    }
+
+    [[nodiscard]] bool RunUntilAPlayerOtherThan(const std::vector<std::string>& players) {
+        return RunUntil([&] {
+            const std::string player = Vodevudu::Server()->GetPlayerID();
+            return !player.empty() && std::ranges::find(players, player) == players.end();
+        });
+    }
+
+    std::ptrdiff_t Creations() const { return SentWith("POST https://live.trackmire.invalid:743/users"); }
+
+    std::vector<HttpRequest> SentMarked(const std::string& mark) const {
+        std::vector<HttpRequest> sent;
+        std::ranges::copy_if(m_requests, std::back_inserter(sent),
+                             [&](const HttpRequest& request) { return request.url.find(mark) != std::string::npos; });
+        return sent;
+    }
+
     int m_created = 0;
     int m_fetched = 0;
     bool m_settingsReceived = false;
@@ -341,49 +372,80 @@ TEST_F(StartUpTest, WhatWaitsWhenTheBackendForgetsThePlayerGoesOnceSignedForTheN
     Start();
     ASSERT_TRUE(RunUntil([this] { return m_settingsReceived; }));
     const std::string lost = Vodevudu::Server()->GetPlayerID();
-    // From now on the backend refuses the player; the first refusal comes while the second request waits.
-    Platform::HttpCallback refuseFirst;
+    // From now on the backend refuses the player. Two of its requests are held on their way: the refusal of one makes
+    // the install start over, the other comes back unanswered once the next player exists, and so waits signed.
+    std::map<std::string, Platform::HttpCallback> held{{"under-way", nullptr}, {"dropped", nullptr}};
     m_intercept = [&](const HttpRequest& request, const Platform::HttpCallback& answer) {
-        if ((request.url + request.body).find(lost) == std::string::npos) return false;
-        if (request.url.find("first") != std::string::npos && !refuseFirst) return refuseFirst = answer, true;
+        const std::string sent = request.url + request.body;
+        if (sent.find(lost) == std::string::npos) return false;
+        for (auto& [mark, holder] : held) {
+            if (sent.find(mark) != std::string::npos && !holder) return holder = answer, true;
+        }
         return answer(REFUSED_SIGNATURE), true;
     };
-    struct Outcome {
-        int finished = 0;
-        int errors = 0;
-    };
-    const auto ask = [](const char* mark) {
-        auto outcome = std::make_shared<Outcome>();
-        TQServer::Server::Request request{.endpoint = "bank"};
-        request.requestData.args.Set("mark", mark);
-        Vodevudu::Server()->AddRequest(
-            std::move(request), "", [outcome](const auto&) { ++outcome->errors; },
-            [outcome](const auto&) { ++outcome->finished; }, nullptr, 0, TQCore::ServerAccess::NO_TIMEOUT);
-        return outcome;
-    };
-    const auto first = ask("first");
-    ASSERT_TRUE(RunUntil([&] { return refuseFirst != nullptr; }));
-    const auto second = ask("second");
-    refuseFirst(REFUSED_SIGNATURE);
-    ASSERT_TRUE(RunUntil([this] { return m_created == 1; }));
+    const auto allHeld = [&] { return std::ranges::all_of(held, [](const auto& entry) { return !!entry.second; }); };
+    const auto underWay = Ask("under-way");
+    const auto dropped = Ask("dropped");
+    ASSERT_TRUE(RunUntil(allHeld));
+    const auto unsent = Ask("unsent");
+    held["under-way"](REFUSED_SIGNATURE);
+    ASSERT_TRUE(RunUntilAPlayerOtherThan({lost}));
+    held["dropped"](Platform::HttpResponse::Failure("The connection was closed"));
     RunFor(3s);
 
     const std::string next = Vodevudu::Server()->GetPlayerID();
     ASSERT_NE(next, lost);
-    for (const auto& [mark, outcome] : {std::pair{"first", first}, std::pair{"second", second}}) {
+    const struct {
+        const char* mark;
+        std::shared_ptr<Outcome> outcome;
+        size_t sends;
+    } cases[] = {{"under-way", underWay, 2}, {"dropped", dropped, 2}, {"unsent", unsent, 1}};
+    for (const auto& [mark, outcome, sends] : cases) {
         SCOPED_TRACE(mark);
         EXPECT_EQ(outcome->finished, 1);
         EXPECT_EQ(outcome->errors, 0);
-        const auto sent = std::ranges::count_if(
-            m_requests, [&](const HttpRequest& request) { return request.url.find(mark) != std::string::npos; });
-        const auto signedForNext = std::ranges::count_if(m_requests, [&](const HttpRequest& request) {
-            return request.url.find(mark) != std::string::npos &&
-                   request.url.find("request_data_hash") != std::string::npos &&
-                   request.url.find(next) != std::string::npos;
-        });
-        EXPECT_EQ(signedForNext, 1);
-        EXPECT_EQ(sent, signedForNext + (mark == std::string("first")));
+        // Each send that the backend refused would have been repeated.
+        const std::vector<HttpRequest> sent = SentMarked(mark);
+        ASSERT_EQ(sent.size(), sends);
+        EXPECT_THAT(sent.back().url, AllOf(HasSubstr(next), HasSubstr("request_data_hash")));
     }
+}
+
+TEST_F(StartUpTest, ARequestOfAPlayerLostEarlierInTheRunGoesAgainForTheCurrentOne) {
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return m_settingsReceived; }));
+    m_requests.clear();
+    std::vector<std::string> lost;
+    // The backend refuses each lost player, and holds a request of the first on its way.
+    Platform::HttpCallback early;
+    m_intercept = [&](const HttpRequest& request, const Platform::HttpCallback& answer) {
+        const std::string sent = request.url + request.body;
+        if (sent.find("early") != std::string::npos && !early) return early = answer, true;
+        const auto byLost = [&](const std::string& player) { return sent.find(player) != std::string::npos; };
+        if (std::ranges::none_of(lost, byLost)) return false;
+        return answer(REFUSED_SIGNATURE), true;
+    };
+    const auto held = Ask("early");
+    ASSERT_TRUE(RunUntil([&] { return early != nullptr; }));
+    for (const auto& [acceptedMark, refusedMark] :
+         {std::pair{"accepted-1", "refused-1"}, {"accepted-2", "refused-2"}}) {
+        SCOPED_TRACE(refusedMark);
+        // The player is accepted before the backend forgets it.
+        const auto accepted = Ask(acceptedMark);
+        ASSERT_TRUE(RunUntil([&] { return accepted->finished == 1; }));
+        lost.push_back(Vodevudu::Server()->GetPlayerID());
+        Ask(refusedMark);
+        ASSERT_TRUE(RunUntilAPlayerOtherThan(lost));
+    }
+    early(REFUSED_SIGNATURE);
+    RunFor(3s);
+
+    EXPECT_EQ(Creations(), 2);
+    EXPECT_EQ(held->finished, 1);
+    EXPECT_EQ(held->errors, 0);
+    const std::vector<HttpRequest> sent = SentMarked("early");
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_THAT(sent.back().url, HasSubstr(Vodevudu::Server()->GetPlayerID()));
 }
 
 }  // namespace

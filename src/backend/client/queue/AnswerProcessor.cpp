@@ -54,10 +54,7 @@ void AnswerProcessor::Deliver(Envelope envelope, QueueItem& item) {
     if (envelope.serverTime) m_client.clock.Set(*envelope.serverTime);
     if (envelope.error) {
         const bool refused = ErrorCode(*envelope.error) == Platform::Code(UNAUTHORIZED);
-        if (refused && m_client.heardSignature(item, false)) {
-            item.request.requestHash.clear();
-            return RetryQueueItem(item, true);
-        }
+        if (refused && m_client.heardSignature(item, false)) return RetryQueueItem(item, true);
         return QueueItemError(item, *envelope.error);
     }
 

@@ -28,8 +28,8 @@ public:
         AuthDetails& identity;
         ServerCache& cache;
         std::function<void()> demandUpgrade;
-        /// The backend has accepted the item's signature, or refused it. True when a refused item is to go again, for
-        /// the player that this install has started over with.
+        /// The backend has accepted the item's signature, or refused it. True when a refused item is to go again, to be
+        /// signed for the player that this install has started over with.
         std::function<bool(const QueueItem&, bool accepted)> heardSignature;
     };
 

@@ -14,8 +14,9 @@ using Platform::JsonTable;
 constexpr Platform::BinaryFormat FORMAT{"server cache", 1};
 
 constexpr std::pair<const char*, std::string Request::*> REQUEST_TEXTS[] = {
-    {"method", &Request::method}, {"endpoint", &Request::endpoint},        {"uri_object", &Request::uriObject},
-    {"action", &Request::action}, {"url_override", &Request::urlOverride}, {"request_hash", &Request::requestHash},
+    {"method", &Request::method},      {"endpoint", &Request::endpoint},        {"uri_object", &Request::uriObject},
+    {"action", &Request::action},      {"url_override", &Request::urlOverride}, {"request_hash", &Request::requestHash},
+    {"signed_by", &Request::signedBy},
 };
 
 const JsonTable& AsTable(const Json& value) {

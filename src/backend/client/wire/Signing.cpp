@@ -46,12 +46,16 @@ std::string CreateQueueKey(const std::string& uri, const RequestData& data) {
 }
 
 Platform::JsonTable CreateAuthPayload(Request& request, const std::string& uri, const AuthDetails& identity) {
-    // The address is part of the signed text.
-    if (request.requestData.uri != uri) request.requestHash.clear();
+    // The address is part of the signed text, and a signature holds only for the player who made it.
+    if (request.requestData.uri != uri || request.signedBy != identity.authPlayerId) {
+        request.requestHash.clear();
+        request.signedBy.clear();
+    }
     request.requestData.uri = uri;
     const std::string signedText = Required(request.requestData.GetJson());
     if (request.requestHash.empty() && !identity.authCreationKey.empty()) {
         request.requestHash = Crypto::GetHMAC(identity.authCreationKey, signedText);
+        request.signedBy = identity.authPlayerId;
     }
 
     Platform::JsonTable payload{
@@ -67,12 +71,6 @@ Platform::JsonTable CreateAuthPayload(Request& request, const std::string& uri, 
     if (identity.HasPlayer()) payload.Set("auth_player_id", identity.authPlayerId);
     for (const auto& [name, value] : request.unAuthPayload) payload.Set(name, value);
     return payload;
-}
-
-bool IsSignedWith(const Request& request, const AuthDetails& identity) {
-    const std::optional<std::string> signedText = request.requestData.GetJson();
-    return !request.requestHash.empty() && !identity.authCreationKey.empty() && signedText &&
-           request.requestHash == Crypto::GetHMAC(identity.authCreationKey, *signedText);
 }
 
 std::string SerializePayload(const Platform::JsonTable& payload) {

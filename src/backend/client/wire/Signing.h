@@ -24,12 +24,9 @@ std::string CreateAuthURLPrefix(const std::string& baseUrl, const Request& reque
 /// Equal for requests with the same URL and arguments, whatever their method. Empty when these cannot be written.
 std::string CreateQueueKey(const std::string& uri, const RequestData& data);
 
-/// Addresses the request's data to `uri` and signs it, unless it has been signed for that address before.
-/// Throws EncodingError.
+/// Addresses the request's data to `uri` and signs it, unless the identity's player has signed it for that address
+/// before. Throws EncodingError.
 Platform::JsonTable CreateAuthPayload(Request& request, const std::string& uri, const AuthDetails& identity);
-
-/// Whether the request was signed with the identity's key when it was last sent.
-bool IsSignedWith(const Request& request, const AuthDetails& identity);
 
 /// The payload as a query. Throws EncodingError.
 std::string SerializePayload(const Platform::JsonTable& payload);
