@@ -18,6 +18,8 @@ public:
         Vec3 position;
         Vec2 uv;
         Pixel color;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     enum class Blend { Alpha, Additive };
@@ -28,6 +30,8 @@ public:
         Blend blend;
         size_t firstIndex;
         size_t indexCount;
+
+        bool operator==(const Batch&) const = default;
     };
 
     /// `indices` count from the first of `vertices`. Without a texture the vertex colours are drawn plain.

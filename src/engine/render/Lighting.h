@@ -26,6 +26,8 @@ struct Lighting {
     /// Laid over the floor; an alpha of 0 turns shadows off.
     Color shadowColor{0.10f, 0.10f, 0.30f, 0.24f};
     float floorHeight = 0;
+
+    bool operator==(const Lighting&) const = default;
 };
 
 }  // namespace Engine

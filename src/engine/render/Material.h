@@ -21,6 +21,8 @@ struct Material {
     bool lit = true;
     /// The strength of the highlight, from 0 for chalk to 1 for polished metal.
     float gloss = 0;
+
+    bool operator==(const Material&) const = default;
 };
 
 }  // namespace Engine

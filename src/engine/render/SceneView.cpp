@@ -18,13 +18,13 @@ constexpr float NEAREST_DETAIL_DISTANCE = 0.5f;
 }  // namespace
 
 SceneView::SceneView(const Camera& camera)
-    : viewProjection(camera.ViewProjection()),
-      eye(camera.Object().Position()),
-      right(camera.Object().Right()),
-      up(camera.Object().Up()),
-      forward(camera.Object().Forward()),
-      clearColor(camera.ClearColor()),
-      lighting(camera.GetLighting()),
+    : ViewPoint{.viewProjection = camera.ViewProjection(),
+                .eye = camera.Object().Position(),
+                .right = camera.Object().Right(),
+                .up = camera.Object().Up(),
+                .forward = camera.Object().Forward(),
+                .clearColor = camera.ClearColor(),
+                .lighting = camera.GetLighting()},
       m_halfExtent(camera.HalfExtent()),
       m_pixelsPerUnit(camera.PixelRect().height / 2 / m_halfExtent.y) {
     for (const Renderer* renderer : Renderer::All()) {

@@ -13,13 +13,25 @@ class Camera;
 class MeshLevels;
 struct Geometry;
 
+/// Where a camera looks from, and the sky and light it sees in. A change to any of it changes the whole picture.
+struct ViewPoint {
+    Mat4 viewProjection;
+    Vec3 eye, right, up, forward;
+    Color clearColor;
+    Lighting lighting;
+
+    bool operator==(const ViewPoint&) const = default;
+};
+
 /// What one camera sees at one moment, as plain data that outlives the objects and needs no graphics device.
-struct SceneView {
+struct SceneView : ViewPoint {
     struct Solid {
         std::shared_ptr<const Geometry> geometry;
         Mat4 world;
         Material material;
         float distance;
+
+        bool operator==(const Solid&) const = default;
     };
 
     /// Gathers the enabled renderers and the canvases in the world.
@@ -27,11 +39,6 @@ struct SceneView {
 
     /// Adds the mesh and its shadow, where they are in view, with as many triangles as their size on screen calls for.
     void AddMesh(const MeshLevels& mesh, const Mat4& world, const Material& material, bool castsShadow);
-
-    Mat4 viewProjection;
-    Vec3 eye, right, up, forward;
-    Color clearColor;
-    Lighting lighting;
 
     std::vector<Solid> opaque;
     std::vector<Solid> shadows;

@@ -53,20 +53,8 @@ struct Projection {
     Rect pixels;
 };
 
-bool SameLighting(const Lighting& a, const Lighting& b) {
-    return a.direction == b.direction && a.sunColor == b.sunColor && a.shadeColor == b.shadeColor &&
-           a.shadowColor == b.shadowColor && a.floorHeight == b.floorHeight;
-}
-
 bool SameCamera(const std::pair<SceneView, Rect>& a, const std::pair<SceneView, Rect>& b) {
-    const SceneView &x = a.first, &y = b.first;
-    return a.second == b.second && x.viewProjection == y.viewProjection && x.eye == y.eye && x.forward == y.forward &&
-           x.clearColor == y.clearColor && SameLighting(x.lighting, y.lighting);
-}
-
-bool SameSolid(const SceneView::Solid& a, const SceneView::Solid& b) {
-    return a.geometry == b.geometry && a.world == b.world && a.material.color == b.material.color &&
-           a.material.lit == b.material.lit && a.material.gloss == b.material.gloss;
+    return a.second == b.second && static_cast<const ViewPoint&>(a.first) == b.first;
 }
 
 /// The corners of the solid's bounds, or of its shadow on the floor as the shadow's shader lays it there.
@@ -94,7 +82,7 @@ void AddSolid(Box& box, const Projection& projection, const SceneView::Solid& so
 void CompareSolids(const Solids& before, const Solids& now, const Projection& projection, const Lighting* shadowOn,
                    Box& box) {
     for (size_t i = 0; i < std::max(before.size(), now.size()); ++i) {
-        if (i < before.size() && i < now.size() && SameSolid(before[i], now[i])) continue;
+        if (i < before.size() && i < now.size() && before[i] == now[i]) continue;
         if (i < before.size()) AddSolid(box, projection, before[i], shadowOn);
         if (i < now.size()) AddSolid(box, projection, now[i], shadowOn);
     }
@@ -116,13 +104,18 @@ const DrawList::Vertex& VertexAt(const DrawList& list, size_t index) {
     return list.Vertices()[list.Indices()[index]];
 }
 
+/// Where a batch starts in its list makes no difference to what it draws.
+DrawList::Batch Unplaced(DrawList::Batch batch) {
+    batch.firstIndex = 0;
+    return batch;
+}
+
 bool SameBatch(const DrawList& before, const DrawList::Batch& a, uint32_t version, const DrawList& now,
                const DrawList::Batch& b) {
-    if (a.texture != b.texture || a.clip != b.clip || a.blend != b.blend || a.indexCount != b.indexCount) return false;
+    if (Unplaced(a) != Unplaced(b)) return false;
     if (b.texture && b.texture->Version() != version) return false;
     for (size_t k = 0; k < a.indexCount; ++k) {
-        const DrawList::Vertex &x = VertexAt(before, a.firstIndex + k), &y = VertexAt(now, b.firstIndex + k);
-        if (x.position != y.position || x.uv != y.uv || x.color != y.color) return false;
+        if (VertexAt(before, a.firstIndex + k) != VertexAt(now, b.firstIndex + k)) return false;
     }
     return true;
 }
