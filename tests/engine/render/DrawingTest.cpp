@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <glm/gtc/constants.hpp>
 
 #include "engine/render/Camera.h"
@@ -97,32 +95,137 @@ TEST_F(Drawing, AnEditedTextureIsShownAnew) {
     EXPECT_EQ(Seen({}), BLUE);
 }
 
-// Only what changed is drawn again; the rest of the picture is kept from the frame before.
-TEST_F(Drawing, WhatIsDrawnAgainWhereItChangedMatchesADrawingOfEverything) {
-    SceneObject& scene = Spawn(R"({"children": [
-        {"components": {"MeshRenderer": {"mesh": {"size": [30, 1, 30]}, "center": [0, -0.5, 0]}}},
-        {"name": "Tower", "position": [-1.5, 2, 2], "scale": [1, 4, 1], "components": {"MeshRenderer": {}}},
-        {"name": "Glass", "position": [-2, 1, -2], "components": {"MeshRenderer": {"color": "#0000ff80"}}},
-        {"position": [3, 1, 3], "components": {"MeshRenderer": {"color": "#ff0000"}}}]})");
-    Vec3 badge(100, 100, 0);
-    Overlays::Get().DrawOnScreen.Add(&m_camera, [&](DrawList& list) {
-        list.AddPicture(nullptr, badge, {20, 0, 0}, {0, 12, 0}, {0, 0.5f, 0, 1});
-    });
-    Testing::Screenshot();
+// Only what changed is drawn again; the rest of the picture is kept from the frame before. Each change is made alone,
+// so that nothing else that changed covers the part of the screen that it alone changes.
+struct Redrawing;
 
-    scene.Find("Tower")->SetPosition({1, 2, -3});
-    scene.Find("Glass")->GetComponent<Renderer>()->SetColor({1, 1, 0, 0.5f});
-    badge = {400, 800, 0};
+struct Change {
+    const char* name;
+    void (*make)(Redrawing& scene);
+
+    friend void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
+};
+
+struct Redrawing : Drawing, ::testing::WithParamInterface<Change> {
+    Redrawing() {
+        Lighting lighting = m_camera.GetLighting();
+        lighting.floorHeight = -1;
+        m_camera.SetLighting(lighting);
+        Overlays::Get().DrawInWorld.Add(&m_camera, [&](const Camera&, DrawList& list) {
+            list.AddPicture(m_texture, {-2, 0, -5}, {0.5f, 0, 0}, {0, 0, 0.5f}, {1, 1, 1, 1});
+        });
+        Overlays::Get().DrawOnScreen.Add(&m_camera, [&](DrawList& list) {
+            list.AddPicture(nullptr, m_badge, {20, 0, 0}, {0, 12, 0}, {0, 0.5f, 0, 1});
+        });
+    }
+
+    using Drawing::Spawn;
+    SceneObject& Part(std::string_view name) { return *m_scene.Find(name); }
+    Renderer& RendererOf(std::string_view name) { return *Part(name).GetComponent<Renderer>(); }
+
+    /// Drawn at another size and back, which keeps nothing from the frames before.
+    static std::shared_ptr<const Texture> DrawnWhole() {
+        ++Screen::Get().width;
+        Testing::Screenshot();
+        --Screen::Get().width;
+        return Testing::Screenshot();
+    }
+
+    static size_t PixelsApart(const Texture& a, const Texture& b) {
+        size_t apart = 0;
+        for (size_t i = 0; i < a.Pixels().size(); ++i) apart += a.Pixels()[i] != b.Pixels()[i];
+        return apart;
+    }
+
+    // The floor lies below the level plane, and leaves the sky in view at the sides. The sun casts shadows one unit
+    // long for each unit of height. The crates sit across a long, nearly level beam whose edge is smoothed from far
+    // along it, which shows how far beyond a change the smoothing reaches. The mast reaches up past the camera, and the
+    // rail out over three edges of the screen.
+    SceneObject& m_scene = Spawn(R"({"children": [
+        {"position": [0, -1.5, 0], "components": {"MeshRenderer": {"mesh": {"size": [7, 1, 30]}}}},
+        {"name": "Ball", "position": [-2, 0, 5], "scale": 2, "components": {"MeshRenderer": {
+            "mesh": "Sphere", "material": {"color": "#4060c0"}}}},
+        {"name": "Glass", "position": [2, 0, 5], "components": {"MeshRenderer": {"color": "#00ff0080"}}},
+        {"name": "Pillar", "position": [0, 0.5, -3], "scale": [0.6, 3, 0.6], "components": {"MeshRenderer": {}}},
+        {"name": "Mast", "position": [3, 14, -6], "scale": [0.2, 30, 0.2], "components": {"MeshRenderer": {}}},
+        {"name": "Beam", "position": [0, -0.9, 0], "rotation": [0, 0.5, 0], "scale": [7, 0.2, 0.3], "components": {"MeshRenderer": {
+            "color": "#303030"}}},
+        {"name": "Spark", "position": [-2.5, 0, 2.5], "components": {"SpriteRenderer": {
+            "picture": "Circle", "faceCamera": true, "color": "#ffa000"}}},
+        {"name": "Rail", "position": [0, 0, -8.3], "scale": [12, 1, 1], "components": {"MeshRenderer": {
+            "color": "#806040"}}},
+        {"name": "Crate", "position": [2, -0.5, 0], "components": {"MeshRenderer": {"color": "#c04040"}}}]})");
+    std::shared_ptr<Texture> m_texture = std::make_shared<Texture>(2, 2, RED);
+    Vec3 m_badge{270, 600, 0};
+};
+
+TEST_P(Redrawing, WhereItChangedMatchesADrawingOfEverything) {
+    const auto before = DrawnWhole();
+    GetParam().make(*this);
     const auto redrawn = Testing::Screenshot();
-
-    // A camera that changes has everything drawn again.
-    const Color sky = m_camera.ClearColor();
-    m_camera.SetClearColor({0, 0, 0, 1});
-    Testing::Screenshot();
-    m_camera.SetClearColor(sky);
-    const auto whole = Testing::Screenshot();
-    EXPECT_TRUE(std::ranges::equal(redrawn->Pixels(), whole->Pixels()));
+    const auto whole = DrawnWhole();
+    EXPECT_GT(PixelsApart(*before, *whole), 0u) << "the change shows";
+    EXPECT_EQ(PixelsApart(*redrawn, *whole), 0u);
 }
+
+constexpr Change CHANGES[] = {
+    {"SolidColour",
+     [](Redrawing& scene) {
+         scene.RendererOf("Ball").SetColor({0.8f, 0.3f, 0.1f, 1});
+     }},
+    {"Gloss", [](Redrawing& scene) { scene.RendererOf("Ball").MaterialInstance().gloss = 1; }},
+    {"LitFlag", [](Redrawing& scene) { scene.RendererOf("Ball").MaterialInstance().lit = false; }},
+    {"Translucent",
+     [](Redrawing& scene) {
+         scene.RendererOf("Glass").SetColor({1, 0, 1, 0.5f});
+     }},
+    {"TextureContent", [](Redrawing& scene) { scene.m_texture->EditPixels()[3] = BLUE; }},
+    {"Lighting",
+     [](Redrawing& scene) {
+         Lighting lighting = scene.m_camera.GetLighting();
+         lighting.sunColor = {1, 0.8f, 0.6f, 1};
+         scene.m_camera.SetLighting(lighting);
+     }},
+    {"Camera",
+     [](Redrawing& scene) {
+         scene.m_camera.Object().SetPosition({0.3f, 20, 0});
+     }},
+    {"ClearColour",
+     [](Redrawing& scene) {
+         scene.m_camera.SetClearColor({0, 0, 0, 1});
+     }},
+    {"SolidAdded",
+     [](Redrawing& scene) {
+         scene.Spawn(R"({"position": [-2, -0.5, 0], "components": {"MeshRenderer": {"color": "#4040c0"}}})");
+     }},
+    {"SolidRemoved", [](Redrawing& scene) { scene.Part("Crate").DestroyImmediately(); }},
+    {"UiBatch",
+     [](Redrawing& scene) {
+         scene.m_badge = {270, 700, 0};
+     }},
+    {"MovingShadow",
+     [](Redrawing& scene) {
+         scene.Part("Pillar").SetPosition({0, 0.5f, -1.5f});
+     }},
+    {"Sprite",
+     [](Redrawing& scene) {
+         scene.Part("Spark").SetPosition({-2.5f, 0, 1.8f});
+     }},
+    {"Viewport",
+     [](Redrawing& scene) {
+         scene.m_camera.SetViewport({0.05f, 0, 1, 1});
+     }},
+    {"AtTheScreensEdge",
+     [](Redrawing& scene) {
+         scene.RendererOf("Rail").SetColor({0.2f, 0.2f, 0.6f, 1});
+     }},
+    {"ReachingBehindTheCamera",
+     [](Redrawing& scene) {
+         scene.RendererOf("Mast").SetColor({1, 0, 0, 1});
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(OneChange, Redrawing, ::testing::ValuesIn(CHANGES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Drawing, ANarrowWindowKeepsTheWidthInView) {
     const Vec3 edge = m_camera.ViewportToWorldPoint({1, 0.5f, 20});
