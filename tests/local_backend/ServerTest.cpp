@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 
 #include "local_backend/Backend.h"
 #include "platform/data/Encoding.h"
+#include "platform/data/Gzip.h"
 #include "platform/data/Hashing.h"
 #include "platform/data/Json.h"
 #include "support/BackendProcess.h"
@@ -109,14 +111,37 @@ protected:
 
     int Port() const { return std::stoi(m_backend.Url().substr(m_backend.Url().rfind(':') + 1)); }
 
+    /// The whole answer to a request on a connection of its own.
+    std::string Ask(std::string_view request) {
+        Connection connection(Port());
+        EXPECT_TRUE(connection.StartTls(10s)) << "no handshake";
+        connection.Send(request);
+        return connection.Receive(20s);
+    }
+
     /// From the connection to the whole answer.
     Clock::duration TimeARequest() {
         const auto start = Clock::now();
-        Connection connection(Port());
-        EXPECT_TRUE(connection.StartTls(10s)) << "no handshake";
-        connection.Send("POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
-        EXPECT_THAT(connection.Receive(20s), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+        EXPECT_THAT(Ask("POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}"),
+                    testing::StartsWith("HTTP/1.1 200 OK\r\n"));
         return Clock::now() - start;
+    }
+
+    /// As the backend's database has them.
+    int64_t Players() const {
+        sqlite3* database = nullptr;
+        const std::string file = (m_backend.DataFolder() / "backend.sqlite").native();
+        const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        int64_t count = -1;
+        if (opened == SQLITE_OK &&
+            sqlite3_prepare_v2(database, "SELECT count(*) FROM signing_keys", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            count = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(database);
+        return count;
     }
 
     Testing::Certificate m_certificate;
@@ -164,10 +189,7 @@ TEST_F(ServerTest, SlowClientsHoldNobodyUpAndAreCutOff) {
 
 TEST_F(ServerTest, AddressesOfContentLeadHere) {
     const auto ask = [&](const std::string& request) {
-        Connection connection(Port());
-        EXPECT_TRUE(connection.StartTls(10s));
-        connection.Send(request);
-        const std::string answer = connection.Receive(10s);
+        const std::string answer = Ask(request);
         const Json envelope = Platform::ParseJson(answer.substr(answer.find("\r\n\r\n") + 4));
         return std::get<Platform::JsonTable>(
                    Platform::ParseJson(std::get<std::string>(envelope.Find("response")->Value())).Value())
@@ -197,23 +219,64 @@ TEST_F(ServerTest, AddressesOfContentLeadHere) {
     EXPECT_GT(addresses, 0);
 }
 
-TEST_F(ServerTest, ABodyRefusedAsTooLargeEndsItsConnection) {
-    // What follows the limit looks like further requests, which must not be served.
-    std::string body(LocalBackend::Backend::MAX_REQUEST_BYTES + 10'000, ' ');
-    for (int i = 0; i < 100; ++i) body += "GET /content/nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    const std::pair<const char*, std::string> cases[] = {
-        {"chunked", fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body)},
-        {"with its length", fmt::format("Content-Length: {}\r\n\r\n{}", body.size(), body)},
+TEST_F(ServerTest, ARefusedOrUnreadBodyEndsItsConnection) {
+    constexpr size_t LIMIT = LocalBackend::Backend::MAX_REQUEST_BYTES;
+    const std::string over(LIMIT + 10, 'x');
+    const std::string half(LIMIT / 2 + 1, 'x');
+    const std::string packed = Platform::Gzip(over);
+    const auto head = [](std::string_view line, std::string_view rest) {
+        return fmt::format("{} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}", line, rest);
     };
-    for (const auto& [name, rest] : cases) {
+    const auto sized = [](std::string_view body) {
+        return fmt::format("Content-Length: {}\r\n\r\n{}", body.size(), body);
+    };
+    const auto chunked = [](std::string_view chunks) {
+        return fmt::format("Transfer-Encoding: chunked\r\n\r\n{}", chunks);
+    };
+    const std::string gzip = "Content-Encoding: gzip\r\n";
+    struct Case {
+        const char* name;
+        std::string request;
+        const char* status;
+    };
+    // Each leaves the stream somewhere in a body, so that what comes next belongs to that body.
+    const Case cases[] = {
+        {"a chunk declared over the limit, of which just over it is sent",
+         head("POST /users", chunked(fmt::format("{:x}\r\n{}", LIMIT * 2, over))), "413"},
+        {"chunks over the limit, then an unfinished one",
+         head("POST /users", chunked(fmt::format("{0:x}\r\n{1}\r\n{0:x}\r\n{1}\r\n100\r\nxx", half.size(), half))),
+         "413"},
+        {"a length over the limit", head("POST /users", sized(over)), "413"},
+        {"gzip over the limit once inflated", head("POST /users", gzip + sized(packed)), "413"},
+        {"a chunk size that is no number", head("POST /users", chunked("2\r\n{}\r\nzz\r\n")), "400"},
+        {"damaged gzip", head("POST /users", gzip + sized(packed.substr(0, 20) + "damaged")), "400"},
+        {"a form, which is not read",
+         head("POST /users", "Content-Type: multipart/form-data; boundary=b\r\n" + sized("--b\r\n\r\n{}\r\n--b--\r\n")),
+         "400"},
+        {"the body of a GET, which is not read", head("GET /content/nothing", sized("{}\r\n")), "404"},
+    };
+    const std::string valid = head("POST /users", sized("{}"));
+    // So that the count of players is seen to be right.
+    ASSERT_THAT(Ask(head("POST /users", "Connection: close\r\n" + sized("{}"))), testing::StartsWith("HTTP/1.1 200 "));
+    ASSERT_EQ(Players(), 1);
+
+    for (const auto& [name, request, status] : cases) {
         SCOPED_TRACE(name);
+        const int64_t players = Players();
         Connection connection(Port());
         ASSERT_TRUE(connection.StartTls(10s));
-        connection.Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n" + rest);
+        connection.Send(request);
+        // Read by then, as far as it is read at all.
+        std::this_thread::sleep_for(300ms);
+        connection.Send(valid);
         const std::string answer = connection.Receive(10s);
         EXPECT_TRUE(connection.IsClosed());
-        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 413 "));
+        EXPECT_THAT(answer, testing::StartsWith(fmt::format("HTTP/1.1 {} ", status)));
+        const std::string headers = answer.substr(0, answer.find("\r\n\r\n") + 2);
+        EXPECT_THAT(headers, testing::HasSubstr("\r\nConnection: close\r\n"));
+        EXPECT_THAT(headers, testing::Not(testing::HasSubstr("Keep-Alive")));
         EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << answer;
+        EXPECT_EQ(Players(), players);
     }
 }
 

@@ -29,6 +29,7 @@ public:
 
     /// Ends in a slash.
     const std::string& Url() const { return m_url; }
+    const std::filesystem::path& DataFolder() const { return m_dataFolder.Path(); }
 
 private:
     TemporaryFolder m_dataFolder;

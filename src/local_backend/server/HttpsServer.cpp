@@ -100,6 +100,28 @@ private:
     }
 };
 
+/// After a body that was not read to its end, what follows on the connection may still belong to it, so nothing more is
+/// read from it as a request. The library would read on, whatever the answer says.
+void EndConnectionAfter(const httplib::Request& request) {
+    // The library's own request, which it hands over as const. Only a request that asks for the connection to end has
+    // "Connection: close" in its answer, and then without "Keep-Alive".
+    auto& ending = const_cast<httplib::Request&>(request);
+    ending.headers.erase("Connection");
+    ending.set_header("Connection", "close");
+    // The library's next read finds the end of the stream, as if the client had ended it, and reads nothing more.
+    SSL_set_shutdown(const_cast<SSL*>(request.ssl), SSL_RECEIVED_SHUTDOWN);
+}
+
+/// Those that the handlers below read the bodies of. The library reads no body of the others.
+bool BodyIsRead(const httplib::Request& request) {
+    return request.method == "POST" || request.method == "PUT" || request.method == "PATCH" ||
+           request.method == "DELETE";
+}
+
+bool DeclaresBody(const httplib::Request& request) {
+    return request.has_header("Transfer-Encoding") || request.get_header_value<uint64_t>("Content-Length") > 0;
+}
+
 void Fill(httplib::Response& response, const Platform::HttpResponse& answer) {
     response.status = answer.status;
     response.set_content(answer.body, answer.contentType);
@@ -125,8 +147,9 @@ void AddHandlers(httplib::Server& server, Backend& backend, ConnectionDeadlines&
     };
 
     // Called when a request's head has been read.
-    server.set_pre_routing_handler([&deadlines](const httplib::Request&, httplib::Response&) {
+    server.set_pre_routing_handler([&deadlines](const httplib::Request& request, httplib::Response&) {
         deadlines.Set(t_socket, BODY_TIME);
+        if (!BodyIsRead(request) && DeclaresBody(request)) EndConnectionAfter(request);
         return httplib::Server::HandlerResponse::Unhandled;
     });
 
@@ -143,7 +166,7 @@ void AddHandlers(httplib::Server& server, Backend& backend, ConnectionDeadlines&
             return body.append(bytes, count).size() <= Backend::MAX_REQUEST_BYTES;
         });
         deadlines.Clear(t_socket);
-        // The library ends the connection after a body that was not read to its end.
+        if (!whole) EndConnectionAfter(request);
         if (whole || body.size() > Backend::MAX_REQUEST_BYTES) {
             Fill(response, backend.Handle(ToIncoming(request, std::move(body))));
         } else if (response.status < Code(StatusCode::BAD_REQUEST)) {
