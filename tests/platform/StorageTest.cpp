@@ -78,7 +78,7 @@ TEST_F(Storage, AWriteThatFailsAtAnyStepKeepsTheOldFileAndIsTriedAgain) {
 
 TEST_F(Storage, DamagedPreferencesAreSetAsideAndThePreviousOnesUsed) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{\"gems\": 9", ".damaged"}, {"", ".damaged2"}, {R"({"gems": 9, "list": []})", ".damaged3"}};
+        {"{\"gems\": 9", ".damaged"}, {"", ".damaged2"}, {R"([{"gems": 9}])", ".damaged3"}};
     for (const auto& [damage, suffix] : cases) {
         SaveGems(1);
         SaveGems(2);
@@ -89,6 +89,20 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndThePreviousOnesUsed) {
     for (const auto& [damage, suffix] : cases) {
         EXPECT_EQ(ReadFile(m_folder / (std::string("preferences.json") + suffix)), damage);
     }
+}
+
+TEST_F(Storage, AValueOfAnotherKindIsKeptAsItIsAndReadsAsTheFallback) {
+    const std::string held = R"({"gems": 9, "list": [true, {"a": null}]})";
+    WriteFileAtomically(m_folder / "preferences.json", held);
+    Preferences preferences(m_folder);
+    EXPECT_EQ(preferences.GetInt("gems"), 9);
+    EXPECT_TRUE(preferences.HasKey("list"));
+    EXPECT_EQ(preferences.GetString("list", "none"), "none");
+    EXPECT_EQ(preferences.GetSavedText("list")->held, R"([true,{"a":null}])");
+    preferences.SetInt("gems", 10);
+    ASSERT_TRUE(preferences.Save());
+    EXPECT_EQ(ParseJson(*ReadFile(m_folder / "preferences.json")),
+              ParseJson(R"({"gems": 10, "list": [true, {"a": null}]})"));
 }
 
 TEST_F(Storage, SecretsAreKeptButNeverInTheClear) {

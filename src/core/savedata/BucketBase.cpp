@@ -29,15 +29,13 @@ JsonTable Unwrap(const JsonTable& stored) {
     return DecodeTable(Compression::DecompressStringGZip(*data->If<std::string>()));
 }
 
-/// None, with a warning, when the text is damaged.
-std::optional<JsonTable> Decode(std::string_view text, std::string_view bucketKey, std::string_view copy) {
-    // Besides the decoders' own errors, a damaged stream can ask for more memory than there is.
-    try {
-        return Unwrap(DecodeTable(text));
-    } catch (const std::exception& error) {
-        Platform::Log::Warning("the saved bucket {} is unreadable in the {}: {}", bucketKey, copy, error.what());
-        return std::nullopt;
-    }
+/// An empty text stands for an empty bucket.
+JsonTable DecodeBucket(std::string_view text) {
+    return text.empty() ? JsonTable{} : Unwrap(DecodeTable(text));
+}
+
+Platform::Preferences& Store() {
+    return Engine::State<Platform::Preferences>();
 }
 
 }  // namespace
@@ -62,7 +60,7 @@ void BucketBase::DeleteKey(std::string_view key) {
 
 void BucketBase::DeleteAll() {
     m_data.clear();
-    Engine::State<Platform::Preferences>().DeleteKey(m_bucketKey);
+    Store().DeleteKey(m_bucketKey);
     m_needsSaveToDisk = true;
 }
 
@@ -82,30 +80,39 @@ std::string BucketBase::StoredText() const {
 
 void BucketBase::SaveToDisk() {
     if (!std::exchange(m_needsSaveToDisk, false)) return;
-    Engine::State<Platform::Preferences>().SetString(m_bucketKey, StoredText());
+    Store().SetString(m_bucketKey, StoredText());
 }
 
 void BucketBase::LoadFromDisk() {
-    auto& store = Engine::State<Platform::Preferences>();
-    const std::string text = store.GetString(m_bucketKey);
-    if (text.empty()) return ProcessDataFromDisk();
-    if (auto table = Decode(text, m_bucketKey, "last save")) {
-        m_data = std::move(*table);
-        return ProcessDataFromDisk();
-    }
-
-    store.SetAsideDamaged(m_bucketKey);
-    const std::optional<std::string> previous = store.GetPreviousString(m_bucketKey);
-    std::optional<JsonTable> table = previous ? Decode(*previous, m_bucketKey, "previous save") : std::nullopt;
-    if (table) {
-        Platform::Log::Warning("the saved bucket {} is taken from the previous save", m_bucketKey);
-    } else {
-        Platform::Log::Warning("the saved bucket {} starts from its defaults", m_bucketKey);
-    }
-    m_data = std::move(table).value_or(JsonTable{});
-    // The damaged text must not outlive the good copy that has taken its place.
-    m_needsSaveToDisk = true;
+    m_data = Store().GetDecoded<JsonTable>(m_bucketKey, DecodeBucket).value_or(JsonTable{});
     ProcessDataFromDisk();
+}
+
+std::optional<Platform::SavedText> BucketBase::GetSavedText(const std::string& key) {
+    const Json* value = GetValue(key);
+    const auto* text = value ? value->If<std::string>() : nullptr;
+    if (!text) return std::nullopt;
+    return Platform::SavedText{
+        .name = m_bucketKey + '.' + key,
+        .held = *text,
+        .isText = true,
+        .previous = [this, key]() -> std::optional<std::string> {
+            const std::optional<std::string> bucket = Store().GetPreviousString(m_bucketKey);
+            try {
+                const JsonTable table = bucket ? DecodeBucket(*bucket) : JsonTable{};
+                const Json* copy = table.Find(key);
+                if (const auto* text = copy ? copy->If<std::string>() : nullptr) return *text;
+            } catch (const std::exception&) {
+                // A damaged previous bucket holds no copy.
+            }
+            return std::nullopt;
+        },
+        // With no good copy, the damaged text stays: it is the caller's to overwrite.
+        .replace =
+            [this, key](const std::optional<std::string>& good) {
+                if (good) SetValue(key, *good);
+            },
+    };
 }
 
 void BucketBase::HandleServerData(const JsonTable& stored) {

@@ -103,6 +103,17 @@ int64_t SaveDataManager::GetLong(std::string_view key, std::string_view subKey, 
     return text ? Utils::ParseNumber<int64_t>(*text).value_or(0) : defaultValue;
 }
 
+void SaveDataManager::DecodeSavedText(std::string_view key, std::string_view subKey,
+                                      const SavedTextDecoder& decode) const {
+    BucketBase* bucket = GetBucketForKey(key);
+    if (!bucket) return;
+    const std::string fullKey = FullKey(key, subKey);
+    std::optional<Platform::SavedText> saved = bucket->GetSavedText(fullKey);
+    if (!bucket->GetValue(fullKey) && HasLegacyEntry(key)) saved = Store().GetSavedText(key);
+    // A value of another type reads as the default, as it does everywhere.
+    if (saved && saved->isText) Store().DecodeSaved(*saved, decode);
+}
+
 void SaveDataManager::Set(std::string_view key, std::string_view subKey, Json value) {
     if (BucketBase* bucket = GetBucketForKey(key)) bucket->SetValue(FullKey(key, subKey), std::move(value));
 }

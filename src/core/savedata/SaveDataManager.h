@@ -41,9 +41,10 @@ public:
     void SetString(std::string_view key, std::string_view subKey, std::string_view value);
     void SetLong(std::string_view key, std::string_view subKey, int64_t value);
 
+    /// A list or dictionary whose text does not decode is taken from the previous save, as a bucket is.
     template <class T>
     std::vector<T> GetList(std::string_view key, std::string_view subKey) const {
-        return DecodeList<T>(GetString(key, subKey, ""));
+        return ReadSavedCollection<std::vector<T>>(*this, key, subKey, &ReadList<T>);
     }
     template <class T>
     void SetList(std::string_view key, std::string_view subKey, const std::vector<T>& list) {
@@ -51,7 +52,7 @@ public:
     }
     template <class K, class V>
     Platform::OrderedMap<K, V> GetDictionary(std::string_view key, std::string_view subKey) const {
-        return DecodeDictionary<K, V>(GetString(key, subKey, ""));
+        return ReadSavedCollection<Platform::OrderedMap<K, V>>(*this, key, subKey, &ReadDictionary<K, V>);
     }
     template <class K, class V>
     void SetDictionary(std::string_view key, std::string_view subKey, const Platform::OrderedMap<K, V>& dictionary) {
@@ -60,6 +61,10 @@ public:
 
     void DeleteKey(std::string_view key, std::string_view subKey);
     void DeleteAll();
+
+    /// Hands the text held under the key, or its previous copy, to `decode`; see Platform::Preferences::DecodeSaved.
+    /// Nothing when no text is held there.
+    void DecodeSavedText(std::string_view key, std::string_view subKey, const SavedTextDecoder& decode) const;
 
     /// Hands the changed buckets to the preferences; `Save` also has those written to storage.
     void SaveToDisk();

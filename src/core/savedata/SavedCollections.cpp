@@ -1,5 +1,7 @@
 #include "core/savedata/SavedCollections.h"
 
+#include <fmt/format.h>
+
 namespace TQCore::SaveData {
 
 std::optional<std::string> EncodeWrapper(Platform::JsonTable wrapper) {
@@ -10,15 +12,16 @@ std::optional<std::string> EncodeWrapper(Platform::JsonTable wrapper) {
     }
 }
 
-Platform::JsonList DecodeWrapperField(std::string_view text, std::string_view field) {
-    if (text.empty()) return {};
+Platform::JsonList ReadWrapperField(std::string_view text, std::string_view field) {
+    Platform::Json wrapper;
     try {
-        const Platform::Json wrapper = Platform::ParseJson(text);
-        const Platform::Json* list = wrapper.Find(field);
-        return list && list->Is<Platform::JsonList>() ? *list->If<Platform::JsonList>() : Platform::JsonList{};
-    } catch (const Platform::JsonError&) {
-        return {};
+        wrapper = Platform::ParseJson(text);
+    } catch (const Platform::JsonError& error) {
+        throw SavedTextError(error.what());
     }
+    const Platform::Json* list = wrapper.Find(field);
+    if (!list || !list->Is<Platform::JsonList>()) throw SavedTextError(fmt::format("it has no list \"{}\"", field));
+    return *list->If<Platform::JsonList>();
 }
 
 }  // namespace TQCore::SaveData

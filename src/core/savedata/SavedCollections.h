@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,17 @@ inline constexpr auto LIST_FIELD = "savedList";
 inline constexpr auto KEYS_FIELD = "key";
 inline constexpr auto VALUES_FIELD = "value";
 
+/// Hands over a saved text to be decoded; see Platform::Preferences::DecodeSaved.
+using SavedTextDecoder = std::function<void(std::string_view text)>;
+
 /// None when the table cannot be written.
 std::optional<std::string> EncodeWrapper(Platform::JsonTable wrapper);
-/// Empty when the text is unreadable or has no such list.
-Platform::JsonList DecodeWrapperField(std::string_view text, std::string_view field);
+/// The wrapper's list; throws SavedTextError when the text is not a wrapper that has it.
+Platform::JsonList ReadWrapperField(std::string_view text, std::string_view field);
+
+struct SavedTextError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 template <class T>
 std::optional<T> DecodeElement(const Platform::Json& json) {
@@ -39,13 +48,14 @@ std::optional<std::string> EncodeList(const std::vector<T>& list) {
     return EncodeWrapper({{LIST_FIELD, std::move(items)}});
 }
 
-/// Empty when any of it is unreadable.
+/// An empty text is an empty list. Throws SavedTextError when any of it is unreadable.
 template <class T>
-std::vector<T> DecodeList(std::string_view text) {
+std::vector<T> ReadList(std::string_view text) {
     std::vector<T> list;
-    for (const Platform::Json& item : DecodeWrapperField(text, LIST_FIELD)) {
+    if (text.empty()) return list;
+    for (const Platform::Json& item : ReadWrapperField(text, LIST_FIELD)) {
         auto element = DecodeElement<T>(item);
-        if (!element) return {};
+        if (!element) throw SavedTextError("an element of the list is unreadable");
         list.push_back(std::move(*element));
     }
     return list;
@@ -61,18 +71,29 @@ std::optional<std::string> EncodeDictionary(const Platform::OrderedMap<K, V>& di
     return EncodeWrapper({{KEYS_FIELD, std::move(keys)}, {VALUES_FIELD, std::move(values)}});
 }
 
-/// The pairs up to the first that is incomplete, unreadable or repeated.
+/// The pairs up to the first that is incomplete, unreadable or repeated; an empty text has none. Throws
+/// SavedTextError when the text is no dictionary at all.
 template <class K, class V>
-Platform::OrderedMap<K, V> DecodeDictionary(std::string_view text) {
-    const Platform::JsonList keys = DecodeWrapperField(text, KEYS_FIELD);
-    const Platform::JsonList values = DecodeWrapperField(text, VALUES_FIELD);
+Platform::OrderedMap<K, V> ReadDictionary(std::string_view text) {
     Platform::OrderedMap<K, V> dictionary;
+    if (text.empty()) return dictionary;
+    const Platform::JsonList keys = ReadWrapperField(text, KEYS_FIELD);
+    const Platform::JsonList values = ReadWrapperField(text, VALUES_FIELD);
     for (size_t i = 0; i < keys.size() && i < values.size(); ++i) {
         const auto key = DecodeElement<K>(keys[i]);
         const auto value = DecodeElement<V>(values[i]);
         if (!key || !value || !dictionary.TryAdd(*key, *value)) break;
     }
     return dictionary;
+}
+
+/// Reads a list or a dictionary with `read` from the text that the owner's `DecodeSavedText` hands over: empty when no
+/// copy of the text decodes.
+template <class Collection, class Owner, class Read>
+Collection ReadSavedCollection(const Owner& owner, std::string_view key, std::string_view subKey, const Read& read) {
+    Collection collection;
+    owner.DecodeSavedText(key, subKey, [&](std::string_view text) { collection = read(text); });
+    return collection;
 }
 
 }  // namespace TQCore::SaveData

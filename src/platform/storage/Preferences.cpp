@@ -27,28 +27,42 @@ float ToFloat(double value) {
     return static_cast<float>(value);
 }
 
-std::variant<int32_t, float, std::string> FromJson(const Json& value) {
+std::variant<int32_t, float, std::string, Json> FromJson(const Json& value) {
     if (const auto* number = value.If<int32_t>()) return *number;
     if (const auto* number = value.If<double>()) return ToFloat(*number);
     if (const auto* text = value.If<std::string>()) return *text;
     if (value.IsNull()) return std::numeric_limits<float>::quiet_NaN();
-    throw JsonError("a value is not an int, a float or a string");
+    return value;
+}
+
+JsonTable ReadTable(const std::filesystem::path& file) {
+    Json document = ParseJson(ReadFile(file).value_or(""));
+    auto* table = document.If<JsonTable>();
+    if (!table) throw JsonError("not an object");
+    return std::move(*table);
 }
 
 }  // namespace
 
 Preferences::Preferences(const std::filesystem::path& folder)
     : m_file(folder / "preferences.json"), m_writeOptions{.keepPreviousAs = folder / "preferences.previous.json"} {
-    if (!Load(m_file)) m_changed = m_loadedFromPrevious = Load(m_writeOptions.keepPreviousAs);
+    if (!Load(m_file)) {
+        m_changed = m_loadedFromPrevious = Load(m_writeOptions.keepPreviousAs);
+        return;
+    }
+    try {
+        for (auto& [key, value] : ReadTable(m_writeOptions.keepPreviousAs)) {
+            if (auto* text = value.If<std::string>()) m_previousTexts.emplace(key, std::move(*text));
+        }
+    } catch (const JsonError&) {
+        // A damaged previous save is as good as none.
+    }
 }
 
 bool Preferences::Load(const std::filesystem::path& file) {
     if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return false;
     try {
-        const Json document = ParseJson(ReadFile(file).value_or(""));
-        const auto* table = document.If<JsonTable>();
-        if (!table) throw JsonError("not an object");
-        for (const auto& [key, value] : *table) m_values.emplace(key, FromJson(value));
+        for (const auto& [key, value] : ReadTable(file)) m_values.emplace(key, FromJson(value));
         return true;
     } catch (const JsonError& error) {
         Log::Warning("{} is damaged and is set aside: {}", file.native(), error.what());
@@ -78,21 +92,53 @@ bool Preferences::Save() {
 }
 
 std::optional<std::string> Preferences::GetPreviousString(std::string_view key) const {
-    if (m_loadedFromPrevious) return std::nullopt;
-    try {
-        const Json document = ParseJson(ReadFile(m_writeOptions.keepPreviousAs).value_or(""));
-        const Json* value = document.Is<JsonTable>() ? document.If<JsonTable>()->Find(key) : nullptr;
-        if (const auto* text = value ? value->If<std::string>() : nullptr) return *text;
-    } catch (const JsonError&) {
-        // A damaged previous save is as good as none.
-    }
-    return std::nullopt;
+    const auto text = m_previousTexts.find(key);
+    return text == m_previousTexts.end() ? std::nullopt : std::optional(text->second);
 }
 
-void Preferences::SetAsideDamaged(std::string_view key) {
-    const std::string name = IsPlainFileName(key) ? std::string(key) : "value";
-    if (!KeepAside(m_file.native() + '.' + name, GetString(key)))
-        Log::Warning("The damaged value of {} cannot be kept aside", key);
+std::optional<SavedText> Preferences::GetSavedText(std::string_view key) {
+    const Value* value = Find(key);
+    if (!value) return std::nullopt;
+    const auto* text = std::get_if<std::string>(value);
+    return SavedText{
+        .name = std::string(key),
+        .held = text ? *text : WriteJson(std::visit([](const auto& held) { return ToJson(held); }, *value)),
+        .isText = text != nullptr,
+        .previous = [this, key = std::string(key)] { return GetPreviousString(key); },
+        .replace = [this, key = std::string(key)](
+                       const std::optional<std::string>& good) { good ? SetString(key, *good) : DeleteKey(key); },
+    };
+}
+
+void Preferences::DecodeSaved(const SavedText& saved, const std::function<void(std::string_view text)>& decode) {
+    // Besides the decoders' own errors, a damaged stream can ask for more memory than there is.
+    const auto decodes = [&](std::string_view text, std::string_view copy) {
+        try {
+            decode(text);
+            return true;
+        } catch (const std::exception& error) {
+            Log::Warning("the saved value {} is unreadable in the {}: {}", saved.name, copy, error.what());
+            return false;
+        }
+    };
+    if (saved.isText && decodes(saved.held, "last save")) return;
+    if (!saved.isText) Log::Warning("the saved value {} is not a text", saved.name);
+
+    SetAsideDamaged(saved);
+    const std::optional<std::string> previous = saved.previous();
+    if (previous && decodes(*previous, "previous save")) {
+        Log::Warning("the saved value {} is taken from the previous save", saved.name);
+        saved.replace(previous);
+    } else {
+        Log::Warning("the saved value {} starts from its defaults", saved.name);
+        saved.replace(std::nullopt);
+    }
+}
+
+void Preferences::SetAsideDamaged(const SavedText& saved) {
+    const std::string name = IsPlainFileName(saved.name) ? saved.name : "value";
+    if (!KeepAside(m_file.native() + '.' + name, saved.held))
+        Log::Warning("The damaged value of {} cannot be kept aside", saved.name);
     m_keepPrevious = true;
 }
 

@@ -166,6 +166,25 @@ TEST_F(JournalTest, ARestartUploadsWhatIsPendingAndSkipsWhatIsDamaged) {
     EXPECT_EQ(Journal().GetBankMutation("coin"), 100);
 }
 
+TEST_F(JournalTest, ADamagedEntryOrBalanceIsTakenFromTheSaveBeforeAndStillCarriedOver) {
+    UploadFirstEntry();
+    SetReachable(false);
+    Coins(2);
+    Hats(3);
+    Stored().Save();
+    // The quit saves the damage, and the save before keeps the good copies.
+    Stored().SetString("transhist_transaction_2", R"({"mutationIndex":2,"amount":2,"ty)");
+    Stored().SetString("transhist_confirmed_balances", R"({"bank":{"co)");
+    Quit();
+    SetReachable(true);
+    StartJournal();
+    EXPECT_EQ(Uploaded(), (Entries{"2:2", "3:3"}));
+    Confirm(3);
+
+    TQServer::Events::ServerEvents::SendNewPlayerEvent(nullptr);
+    EXPECT_EQ(Uploaded(), (Entries{"4:3", "5:3"})) << "coins 1 + 2 and three hats";
+}
+
 TEST_F(JournalTest, ANewPlayerIsBroughtUpToWhatTheBackendHadConfirmedToThePlayerBefore) {
     const auto newPlayer = [] { TQServer::Events::ServerEvents::SendNewPlayerEvent(nullptr); };
     newPlayer();

@@ -56,10 +56,12 @@ public:
     void DeleteKey(std::string_view key, std::string_view subKey = {});
     /// Writes the changed buckets to storage now. Pausing and quitting do so anyway.
     void SaveBucketData();
+    /// See SaveData::SaveDataManager::DecodeSavedText.
+    void DecodeSavedText(std::string_view key, std::string_view subKey, const SaveData::SavedTextDecoder& decode) const;
 
     template <class T>
     std::vector<T> GetList(std::string_view key, std::string_view subKey = {}) const {
-        return SaveData::DecodeList<T>(GetString(key, "", subKey));
+        return SaveData::ReadSavedCollection<std::vector<T>>(*this, key, subKey, &SaveData::ReadList<T>);
     }
     template <class T>
     void SetList(std::string_view key, const std::vector<T>& list, std::string_view subKey = {}) {
@@ -67,7 +69,8 @@ public:
     }
     template <class K, class V>
     Platform::OrderedMap<K, V> GetDictionary(std::string_view key, std::string_view subKey = {}) const {
-        return SaveData::DecodeDictionary<K, V>(GetString(key, "", subKey));
+        return SaveData::ReadSavedCollection<Platform::OrderedMap<K, V>>(*this, key, subKey,
+                                                                         &SaveData::ReadDictionary<K, V>);
     }
     template <class K, class V>
     void SetDictionary(std::string_view key, const Platform::OrderedMap<K, V>& dictionary,

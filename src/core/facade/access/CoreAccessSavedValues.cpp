@@ -47,6 +47,11 @@ void CoreAccess::DeleteKey(std::string_view key, std::string_view subKey) {
     if (m_managers.saveData) m_managers.saveData->DeleteKey(key, subKey);
 }
 
+void CoreAccess::DecodeSavedText(std::string_view key, std::string_view subKey,
+                                 const SaveData::SavedTextDecoder& decode) const {
+    if (m_managers.saveData) m_managers.saveData->DecodeSavedText(key, subKey, decode);
+}
+
 void CoreAccess::SaveBucketData() {
     if (m_managers.saveData) m_managers.saveData->Save();
 }

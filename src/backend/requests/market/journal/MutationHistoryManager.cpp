@@ -56,32 +56,31 @@ void MutationHistoryManager::Load() {
     }
 
     for (int32_t index = m_lastMutationIndexSent + 1; index < m_currentMutationIndex; ++index) {
-        const std::string key = EntryKey(index);
-        if (!Store().HasKey(key)) continue;
-        std::optional<Mutation> entry = Mutation::FromJson(Store().GetString(key));
-        if (entry && entry->mutationIndex == index) {
-            AddToTree(std::move(*entry));
-        } else {
-            Platform::Log::Warning("Journal entry {} cannot be read and is skipped", index);
-        }
+        const auto decode = [index](std::string_view text) {
+            std::optional<Mutation> entry = Mutation::FromJson(text);
+            if (!entry || entry->mutationIndex != index) throw std::runtime_error("not the journal's entry");
+            return std::move(*entry);
+        };
+        // An entry that no copy decodes is skipped.
+        if (auto entry = Store().GetDecoded<Mutation>(EntryKey(index), decode)) AddToTree(std::move(*entry));
     }
     LoadConfirmed();
 }
 
 void MutationHistoryManager::LoadConfirmed() {
     for (Ledger* ledger : {&m_bank, &m_inventory}) ledger->confirmed.clear();
-    if (!Store().HasKey(CONFIRMED_BALANCES)) return;
-    try {
-        const Platform::Json stored = Platform::ParseJson(Store().GetString(CONFIRMED_BALANCES));
-        for (Ledger* ledger : {&m_bank, &m_inventory}) {
-            const Platform::Json* member = stored.Find(ledger->name);
-            const auto* sums = member ? member->If<Platform::JsonTable>() : nullptr;
-            for (const auto& [key, sum] : sums ? *sums : Platform::JsonTable{}) {
-                ledger->confirmed[key] = SaturateAmount(sum.Integer().value_or(0));
-            }
+    const auto decode = [](std::string_view text) {
+        Platform::Json stored = Platform::ParseJson(text);
+        if (!stored.Is<Platform::JsonTable>()) throw Platform::JsonError("not an object");
+        return stored;
+    };
+    const std::optional<Platform::Json> stored = Store().GetDecoded<Platform::Json>(CONFIRMED_BALANCES, decode);
+    for (Ledger* ledger : {&m_bank, &m_inventory}) {
+        const Platform::Json* member = stored ? stored->Find(ledger->name) : nullptr;
+        const auto* sums = member ? member->If<Platform::JsonTable>() : nullptr;
+        for (const auto& [key, sum] : sums ? *sums : Platform::JsonTable{}) {
+            ledger->confirmed[key] = SaturateAmount(sum.Integer().value_or(0));
         }
-    } catch (const Platform::JsonError& error) {
-        Platform::Log::Warning("The journal's confirmed balances cannot be read: {}", error.what());
     }
 }
 
