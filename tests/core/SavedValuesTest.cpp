@@ -4,6 +4,7 @@
 #include "core/savedata/Buckets.h"
 #include "core/stats/UseStatsManager.h"
 #include "core/utils/Compression.h"
+#include "platform/config/Version.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/AppTest.h"
@@ -33,7 +34,7 @@ TEST_F(SavedValues, SurviveARestartInTheirEnvelope) {
     EXPECT_EQ(Core().GetInt("nobody_owns_this", 5), 5);
     EXPECT_EQ(Core().GetUseStats()->GetNumberOfBoots(), 2);
     EXPECT_EQ(Store().GetString("BUCKET_GAMEPLAY"),
-              R"({"version":"1.4.0.1634", "compressed":true, "data":")" +
+              fmt::format(R"({{"version":"{}", "compressed":true, "data":")", Platform::AppInfo::VERSION) +
                   Utils::Compression::CompressStringGZip(R"({"GEMS_a":7, "GEMS":null})") + "\"}");
 }
 
