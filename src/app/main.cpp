@@ -85,7 +85,8 @@ std::string TextWithoutTheGame(const char* key) {
 
 int Complain(const std::exception& error, int status) {
     return ReportFatalError(error, status, std::cerr, [](const std::string& reason) {
-        Engine::ShowErrorBox(TextWithoutTheGame(s_windowOpened ? "ErrorBox.Stopped" : "ErrorBox.CannotStart"), reason);
+        const char* title = s_windowOpened ? "ErrorBox.Stopped" : "ErrorBox.CannotStart";
+        return Engine::ShowErrorBox(TextWithoutTheGame(title), reason).signal;
     });
 }
 

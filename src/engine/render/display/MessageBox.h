@@ -1,11 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "platform/threads/ChildProcess.h"
 
 namespace Engine {
 
-/// Shows `text` in a message box of the desktop's, and returns once the player has closed it. Needs no window or
-/// Runtime. False at once where there is no desktop, or SDL has been told to draw offscreen.
-bool ShowErrorBox(const std::string& title, const std::string& text);
+/// Shows `text`, wrapped to a box's width, in a message box of the desktop's, and returns once the player has closed
+/// it. Needs no window or Runtime. Fails at once where there is no desktop, or SDL has been told to draw offscreen.
+/// A SIGINT, SIGTERM or SIGHUP closes the box and is handed back, so that a closing session need not wait on it.
+Platform::SignalledRun ShowErrorBox(const std::string& title, const std::string& text);
+
+/// `text` with each of its lines broken between words so that none is longer than `width` characters. A word longer
+/// than that is broken where it reaches the width.
+std::string WrapText(std::string_view text, size_t width);
 
 }  // namespace Engine
