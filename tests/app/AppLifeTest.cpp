@@ -75,34 +75,41 @@ TEST_F(AppLife, TheBackendInsideAnswersOnTheNextFrameAndAFailingCallbackLosesNoA
     EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("broken")));
 }
 
-TEST(CommandLine, AnswersOrNamesWhatIsWrong) {
-    const std::tuple<const char*, int, const char*> cases[] = {
-        {"--help", 0, "--data-dir"},
-        {"--help", 0, "--size WxH "},
-        {"--help", 0, "such as 540x960; each side from 120 to 8192"},
-        {"--version", 0, "Trackmire 1."},
-        {"--fast", 2, "--fast"},
-        {"--size=banana", 2, "--size: banana is not a size in pixels such as 540x960, with each side from 120 to 8192"},
-        {"--size=540", 2, "--size: 540 is not"},
-        {"--size=0x960", 2, "--size: 0x960 is not"},
-        {"--size=540x960x3", 2, "--size: 540x960x3 is not"},
-        {"--size=540x8193", 2, "--size: 540x8193 is not"},
-        {"--config", 2, "--config"},
-        {"--config=", 2, "--config"}};
-    for (const auto& [argument, status, text] : cases) {
+TEST(CommandLine, Answers) {
+    const std::pair<const char*, const char*> cases[] = {{"--help", "--data-dir"},
+                                                         {"--help", "--size WxH "},
+                                                         {"--help", "such as 540x960; each side from 120 to 8192"},
+                                                         {"--version", "Trackmire 1."}};
+    for (const auto& [argument, text] : cases) {
         std::ostringstream printed;
-        EXPECT_EQ(std::get<int>(Options::Parse(std::array{"trackmire", argument}, printed, printed)), status)
-            << argument;
+        EXPECT_EQ(std::get<int>(Options::Parse(std::array{"trackmire", argument}, printed, printed)), 0) << argument;
         EXPECT_THAT(printed.str(), HasSubstr(text));
         EXPECT_THAT(printed.str(), Not(HasSubstr("INT"))) << argument;
     }
 }
 
-TEST(CommandLine, RefusesAnEmptyNameForAFolderOrAFile) {
-    for (const char* option : {"--data-dir", "--config"}) {
-        std::ostringstream printed;
-        EXPECT_EQ(std::get<int>(Options::Parse(std::array{"trackmire", option, ""}, printed, printed)), 2);
-        EXPECT_THAT(printed.str(), HasSubstr(std::string(option) + ": the name is empty"));
+TEST(CommandLine, NamesWhatIsWrong) {
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"--fast"}, "The following argument was not expected: --fast"},
+        {{"extra"}, "The following argument was not expected: extra"},
+        {{"--size=banana"}, "--size: banana is not a size in pixels such as 540x960, with each side from 120 to 8192"},
+        {{"--size=540"}, "--size: 540 is not a size in pixels such as 540x960, with each side from 120 to 8192"},
+        {{"--size=0x960"}, "--size: 0x960 is not a size in pixels such as 540x960, with each side from 120 to 8192"},
+        {{"--size=540x8193"},
+         "--size: 540x8193 is not a size in pixels such as 540x960, with each side from 120 to 8192"},
+        {{"--size=540x960x3"},
+         "--size: 540x960x3 is not a size in pixels such as 540x960, with each side from 120 to 8192"},
+        {{"--config"}, "--config: 1 required FILE missing"},
+        {{"--config="}, "--config: 1 required FILE missing"},
+        {{"--data-dir", ""}, "--data-dir: the name is empty"},
+        {{"--config", ""}, "--config: the name is empty"}};
+    for (const auto& [arguments, message] : cases) {
+        std::vector<const char*> line = {"trackmire"};
+        line.insert(line.end(), arguments.begin(), arguments.end());
+        std::ostringstream out, errors;
+        EXPECT_EQ(std::get<int>(Options::Parse(line, out, errors)), Options::EXIT_BAD_USE) << message;
+        EXPECT_EQ(errors.str(), std::string(message) + "\nRun with --help for more information.\n");
+        EXPECT_EQ(out.str(), "");
     }
 }
 

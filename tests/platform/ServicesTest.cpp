@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <regex>
 #include <thread>
 
 #include "platform/config/Configuration.h"
@@ -196,16 +197,50 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
     EXPECT_EQ(configuration.liveBaseUrl, "https://a.example:743/");
     EXPECT_EQ(configuration.testBaseUrl, "kept");
 
-    const std::pair<const char*, const char*> faults[] = {{"{", "line 1"},
-                                                          {"[]", "object"},
-                                                          {R"({"liveUrl": ""})", "liveUrl"},
-                                                          {R"({"bannerUnitId": 1})", "bannerUnitId"},
-                                                          {R"({"uploadUrl": "http://a.example/"})", "uploadUrl"},
-                                                          {R"({"caFile": "none.pem"})", "none.pem"}};
-    for (const auto& [text, named] : faults) {
-        EXPECT_THAT([&] { apply(text); }, testing::ThrowsMessage<ConfigurationError>(
-                                              testing::AllOf(HasSubstr("config.json"), HasSubstr(named))));
+    // In each message, FILE stands for the file's name and FOLDER for its folder.
+    const std::pair<const char*, const char*> faults[] = {
+        {"", "FILE: not JSON at line 1, column 1: the text ends too soon"},
+        {"{", "FILE: not JSON at line 1, column 2: the text ends too soon"},
+        {"{\n  \"liveBaseUrl\": \"https://a.example/\",\n}", "FILE: not JSON at line 3, column 1: found \"}\""},
+        {"{\"liveBaseUrl\" \"https://a.example/\"}",
+         "FILE: not JSON at line 1, column 16: found the text \"https://a.example/\""},
+        {"{\"liveBaseUrl\": tru }", "FILE: not JSON at line 1, column 17: found the word \"tru\""},
+        {"{\"caFile\": \"\x01\"}", "FILE: not JSON at line 1, column 13: found the control character U+0001"},
+        {"{\"caFile\": \"\xff\"}",
+         "FILE: not JSON at line 1, column 13: found the byte 0xFF, which is not a character of UTF-8 text"},
+        {"{\"caFile\": \"déjà\" ?}", "FILE: not JSON at line 1, column 19: found \"?\""},
+        {"{} {}", "FILE: not JSON at line 1, column 4: found \"{\""},
+        {"[]", "FILE: expected a JSON object"},
+        {R"({"liveUrl": ""})", "FILE: unknown member \"liveUrl\""},
+        {R"({"bannerUnitId": 1})", "FILE: \"bannerUnitId\" must be a string"},
+        {R"({"uploadUrl": "http://a.example/"})", "FILE: \"uploadUrl\" must be an https address"},
+        {R"({"caFile": "none.pem"})", "FILE: \"caFile\" FOLDER/none.pem: the file does not exist"}};
+    const std::string file = (m_folder / "config.json").native();
+    for (const auto& [text, message] : faults) {
+        std::string expected = std::regex_replace(message, std::regex("FILE"), file);
+        expected = std::regex_replace(expected, std::regex("FOLDER"), m_folder.native());
+        EXPECT_THAT([&] { apply(text); }, testing::ThrowsMessage<ConfigurationError>(expected)) << text;
     }
+}
+
+TEST_F(Services, ConfigurationSaysWhyItsFileCannotBeRead) {
+    std::filesystem::create_directories(m_folder / "folder.json");
+    WriteFileAtomically(m_folder / "locked.json", "{}");
+    std::filesystem::permissions(m_folder / "locked.json", std::filesystem::perms::none);
+    const std::pair<const char*, const char*> faults[] = {
+        {"missing.json", "the file does not exist"},
+        {"missing/config.json", "the file does not exist"},
+        {"folder.json", "this is a folder, not a file"},
+        {"locked.json", "the file may not be read (Permission denied)"}};
+    for (const auto& [name, reason] : faults) {
+        // Root reads a file whatever its permissions say; the wording is seen below all the same.
+        if (geteuid() == 0 && std::string_view(name) == "locked.json") continue;
+        const std::string file = (m_folder / name).native();
+        EXPECT_THAT([&] { Configuration().ApplyFile(file); },
+                    testing::ThrowsMessage<ConfigurationError>(file + ": " + reason));
+    }
+    EXPECT_EQ(WhyUnreadable(EACCES), "the file may not be read (Permission denied)");
+    EXPECT_EQ(WhyUnreadable(EIO), "the file cannot be read (Input/output error)");
 }
 
 }  // namespace

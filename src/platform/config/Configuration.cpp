@@ -64,13 +64,15 @@ void Configuration::Apply(const Json& members) {
 
 void Configuration::ApplyFile(const std::filesystem::path& file) {
     try {
-        const std::optional<std::string> text = ReadFile(file);
-        if (!text) throw ConfigurationError("cannot be read");
-        const Json members = ParseJson(*text);
+        const Json members = ParseJson(ReadNamedFile(file));
         Apply(members);
         if (members.Find("caFile") && !caFile.empty()) {
             caFile = file.parent_path() / caFile;
-            if (!ReadFile(caFile)) throw ConfigurationError(fmt::format("\"caFile\" {} cannot be read", caFile));
+            try {
+                ReadNamedFile(caFile);
+            } catch (const FileError& error) {
+                throw ConfigurationError(fmt::format("\"caFile\" {}: {}", caFile, error.what()));
+            }
         }
     } catch (const std::runtime_error& error) {
         throw ConfigurationError(fmt::format("{}: {}", file.native(), error.what()));

@@ -1,5 +1,7 @@
 #include "platform/data/Json.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <utility>
@@ -99,6 +101,57 @@ const Json* Json::Find(std::string_view key) const {
     return table ? table->Find(key) : nullptr;
 }
 
+namespace {
+
+bool IsInWord(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-';
+}
+
+struct Finding {
+    size_t at;
+    std::string account;
+};
+
+/// A short account of what the parser could not take, for a person who wrote it. The parser stops at the last
+/// character of a word, a number or a string that does not belong, or just after a word it does not know.
+Finding WhatIsFound(std::string_view text, size_t at) {
+    if (at >= text.size()) return {text.size(), "the text ends too soon"};
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte == '"' && at > 0) {
+        size_t opening = at - 1;
+        while (opening > 0 && (text[opening] != '"' || text[opening - 1] == '\\')) --opening;
+        if (text[opening] == '"')
+            return {opening, fmt::format("found the text {}", text.substr(opening, at + 1 - opening))};
+    }
+    size_t start = at;
+    while (start > 0 && IsInWord(text[start - 1])) --start;
+    if (start < at || IsInWord(text[at])) {
+        const std::string_view word = text.substr(start, (IsInWord(text[at]) ? at + 1 : at) - start);
+        const bool isNumber = std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-';
+        if (start == 0 || text[start - 1] != '\\') {
+            return {start, fmt::format("found the {} \"{}\"", isNumber ? "number" : "word", word)};
+        }
+    }
+    if (byte == ' ') return {at, "found a space"};
+    if (byte == '\t') return {at, "found a tab"};
+    if (byte == '\n' || byte == '\r') return {at, "found the end of a line"};
+    if (byte < 0x20 || byte == 0x7F) return {at, fmt::format("found the control character U+{:04X}", byte)};
+    if (byte < 0x80) return {at, fmt::format("found \"{}\"", text[at])};
+    return {at, fmt::format("found the byte 0x{:02X}, which is not a character of UTF-8 text", byte)};
+}
+
+/// Where the parser stopped, counted in lines and characters from 1, and why.
+std::string Misreading(std::string_view text, size_t stop) {
+    const auto [at, account] = WhatIsFound(text, stop);
+    const std::string_view before = text.substr(0, at);
+    const size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    const auto line = 1 + std::ranges::count(before, '\n');
+    const auto column = 1 + std::ranges::count_if(before.substr(lineStart), [](char c) { return (c & 0xC0) != 0x80; });
+    return fmt::format("not JSON at line {}, column {}: {}", line, column, account);
+}
+
+}  // namespace
+
 Json ParseJson(std::string_view text) {
     const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
         if (depth > MAX_DEPTH) throw JsonError("nested too deeply");
@@ -106,10 +159,11 @@ Json ParseJson(std::string_view text) {
     };
     try {
         return FromDocument(Document::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true));
-    } catch (const Document::exception& error) {
-        // Drop the library's "[json.exception...] " prefix.
-        const std::string_view message = error.what();
-        throw JsonError(std::string(message.substr(message.find(' ') + 1)));
+    } catch (const nlohmann::json::parse_error& error) {
+        // The library counts bytes from 1, and names the one it could not take.
+        throw JsonError(Misreading(text, std::min(error.byte, text.size() + 1) - 1));
+    } catch (const nlohmann::json::out_of_range&) {
+        throw JsonError("holds a number too large to be read");
     }
 }
 

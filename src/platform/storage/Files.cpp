@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace Platform {
@@ -89,6 +90,25 @@ void Replace(const fs::path& path, const fs::path& temporary, std::string_view b
 std::optional<std::string> ReadFile(const fs::path& path) {
     const OpenFile file(path, O_RDONLY);
     return file.IsOpen() ? file.ReadAll() : std::nullopt;
+}
+
+std::string ReadNamedFile(const fs::path& path) {
+    const OpenFile file(path, O_RDONLY);
+    std::optional<std::string> bytes = file.IsOpen() ? file.ReadAll() : std::nullopt;
+    if (!bytes) throw FileError(WhyUnreadable(errno));
+    return std::move(*bytes);
+}
+
+std::string WhyUnreadable(int errorNumber) {
+    switch (errorNumber) {
+        case ENOENT:
+        case ENOTDIR: return "the file does not exist";
+        // A folder opens, and fails at the first read.
+        case EISDIR: return "this is a folder, not a file";
+        case EACCES:
+        case EPERM: return fmt::format("the file may not be read ({})", std::strerror(errorNumber));
+        default: return fmt::format("the file cannot be read ({})", std::strerror(errorNumber));
+    }
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes, const WriteOptions& options) {

@@ -15,6 +15,11 @@ struct FileError : std::runtime_error {
 
 /// None when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// The same for a file that a person has named. Throws FileError saying why in their words, as `WhyUnreadable` does.
+std::string ReadNamedFile(const std::filesystem::path& path);
+/// Why a file could not be opened or read, from the system's error number: it does not exist, is a folder, or may
+/// not be read, with the system's reason.
+std::string WhyUnreadable(int errorNumber);
 
 enum class WriteStep { Create, Write, Sync, KeepPrevious, Rename };
 
