@@ -24,8 +24,10 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 const Engine::Vec2 CLOSE_CONTROL{494, 914};
 const Engine::Vec2 SKIP_CONTROL{494, 46};
@@ -242,6 +244,19 @@ TEST_F(PromotionWithoutWebView, AnAdWithAPageGivesWayToTheNext) {
     StartAndDownload();
     EXPECT_EQ(Selected(), "picture");
     EXPECT_THAT(m_log.Text(), HasSubstr(*Engine::WebView::Obstacle()));
+}
+
+TEST_F(PromotionWithoutWebView, SaysOnceWhyNoPageIsShownHoweverManyAppsTry) {
+    if (!Engine::WebView::Obstacle()) GTEST_SKIP() << "this machine can show pages";
+    for (int app = 0; app < 2; ++app) {
+        if (app > 0) Restart();
+        Offer({{.name = "page", .bid = 2, .stages = {{"promotions/mothlamp-playable.html"}}}, {.name = "picture"}});
+        StartAndDownload();
+        EXPECT_EQ(Selected(), "picture");
+    }
+    // None when an earlier test in this process has found the obstacle already.
+    EXPECT_THAT(m_log.Take(Platform::Log::Level::Warning),
+                AnyOf(IsEmpty(), ElementsAre(HasSubstr(*Engine::WebView::Obstacle()))));
 }
 
 TEST(OrlindeMessage, IsSplitIntoSchemePathAndArguments) {

@@ -70,7 +70,8 @@ bool Solve(std::vector<std::string> stages, const std::filesystem::path& picture
 }  // namespace
 
 int main(int argc, char** argv) try {
-    CLI::App options("Finds the fewest shots that win a stage, and what each of the 32 first shots does.");
+    CLI::App options("Finds the fewest shots that win a stage, and what each of the 32 first shots does.",
+                     "trackmire-solve");
     std::vector<std::string> stages;
     std::string pictures;
     options.add_option("stage", stages, "Scene names; the whole catalogue when none is given");

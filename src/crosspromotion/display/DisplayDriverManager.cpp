@@ -41,7 +41,10 @@ void DisplayDriverManager::InitializeCrossPromo(XPromoAds::AdPtr ad, const LoadF
     m_stateList.clear();
     for (const XPromoCreative::Stage& stage : ad->Creative().stages) {
         if (const auto reason = WhyUnshowable(GetAssetType(stage))) {
-            Platform::Log::Warning("The promotion \"{}\" cannot be shown: {}", ad->Creative().name, *reason);
+            // The web view has told once already why this machine shows no pages, and each app would tell it again.
+            const bool isTold = GetAssetType(stage) == AssetType::HTML5 && Engine::WebView::Obstacle();
+            Platform::Log::Write(isTold ? Platform::Log::Level::Debug : Platform::Log::Level::Warning,
+                                 fmt::format("The promotion \"{}\" cannot be shown: {}", ad->Creative().name, *reason));
             return xPromoFailed(ad);
         }
         m_stateList.push_back(MakeState(stage, ad->Campaign()->clickUrl));

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/Modules.h"
+#include "platform/diagnostics/Log.h"
 #include "platform/threads/ChildProcess.h"
 
 namespace Engine::WebModule {
@@ -37,7 +38,12 @@ std::optional<std::string> FindObstacle() {
 }  // namespace
 
 const std::optional<std::string>& Obstacle() {
-    static const std::optional<std::string> s_obstacle = FindObstacle();
+    // A fact of the machine, found and told once for the whole process, however many apps it runs.
+    static const std::optional<std::string> s_obstacle = [] {
+        std::optional<std::string> obstacle = FindObstacle();
+        if (obstacle) Platform::Log::Warning("Web pages will not be shown: {}", *obstacle);
+        return obstacle;
+    }();
     return s_obstacle;
 }
 

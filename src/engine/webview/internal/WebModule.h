@@ -12,7 +12,7 @@ namespace Engine::WebModule {
 
 using Error = Modules::Error;
 
-/// Why the sandbox cannot be had on this machine.
+/// Why the sandbox cannot be had on this machine. Found once for the process, and logged then.
 const std::optional<std::string>& Obstacle();
 /// That, or why the module would not load.
 std::optional<std::string> WhyUnavailable();
