@@ -64,9 +64,12 @@ protected:
         const std::string missing = (m_scratch.Path() / "missing.json").native();
         return Testing::Launch({Testing::BuiltProgram("trackmire"), "--config", missing, "--data-dir",
                                 (m_scratch.Path() / "data").native()},
-                               open("/dev/null", O_WRONLY | O_CLOEXEC),
+                               open(Said().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600),
                                {"DISPLAY=" + m_display.Name(), "SDL_VIDEODRIVER=x11", "LANGUAGE=en", "LC_ALL=C"});
     }
+
+    /// Where the game's output and errors go.
+    std::filesystem::path Said() const { return m_scratch.Path() / "said"; }
 
     const Testing::TemporaryFolder m_scratch;
     const Testing::VirtualDisplay m_display;
@@ -76,8 +79,8 @@ TEST_F(ErrorBox, GoesAtASignalAndTheGameEndsAsASignalledProgramWould) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         const pid_t game = StartFailingGame();
-        ASSERT_TRUE(Within(60s, [&] { return m_display.HasWindow("cannot start"); }));
-        EXPECT_FALSE(Testing::HasEnded(game));
+        Within(60s, [&] { return m_display.HasWindow("cannot start") || Testing::HasEnded(game); });
+        ASSERT_TRUE(m_display.HasWindow("cannot start")) << std::ifstream(Said()).rdbuf();
 
         kill(game, signal);
         const bool ended = Within(1s, [&] { return Testing::HasEnded(game); });
