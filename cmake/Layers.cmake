@@ -180,8 +180,8 @@ function(add_layers)
 endfunction()
 
 # add_engine_module(name USES library...)
-# The sources in engine/<name>/module/, as lib/trackmire/libtrackmire-<name>.so: the program's own folder, as nothing
-# else may link it. It keeps heavy libraries out of the program, which loads it on first use from ../lib/trackmire. A
+# The sources in engine/<name>/module/, as libtrackmire-<name>.so in the program's own MODULE_FOLDER, as nothing else
+# may link it. It keeps heavy libraries out of the program, which loads it on first use from there. A
 # module cannot call into the program. It sees what the layer engine/<name> sees.
 function(add_engine_module name)
     cmake_parse_arguments(MODULE "" "" "USES" ${ARGN})
@@ -190,5 +190,5 @@ function(add_engine_module name)
     target_link_libraries(trackmire-${name} PRIVATE engine_${name}_headers ${MODULE_USES})
     set_target_properties(trackmire-${name} PROPERTIES CXX_VISIBILITY_PRESET hidden)
     add_dependencies(engine trackmire-${name})
-    install(TARGETS trackmire-${name} LIBRARY DESTINATION lib/trackmire)
+    install(TARGETS trackmire-${name} LIBRARY DESTINATION ${MODULE_FOLDER})
 endfunction()

@@ -4,7 +4,10 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/trackmire)
+# The engine's modules, as the program looks for them from its own folder's parent (engine/Modules.cpp). Below a
+# folder of its own, as CPack would have a package call ldconfig for a library directly in a folder of usr/lib.
+set(MODULE_FOLDER lib/trackmire/modules)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${MODULE_FOLDER})
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
 # On in the presets that developers and CI build, off for a player, whose newer compiler may warn about more.

@@ -32,7 +32,7 @@ bool IsLoadable(const std::filesystem::path& file) {
 Folder::Folder() {
     std::error_code ignored;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    path = program.parent_path().parent_path() / "lib/trackmire";
+    path = program.parent_path().parent_path() / "lib/trackmire/modules";
 }
 
 std::optional<std::string> WhyUnloadable(std::string_view module) {

@@ -16,7 +16,7 @@ struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Where the modules are looked for: at first ../lib/trackmire, seen from the program.
+/// Where the modules are looked for: at first ../lib/trackmire/modules, seen from the program.
 struct Folder : AppState<Folder> {
     Folder();
     std::filesystem::path path;
