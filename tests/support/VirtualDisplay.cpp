@@ -17,8 +17,9 @@ namespace {
 /// Xvfb picks a free display and writes its number into `numberOut`.
 pid_t StartServer(int numberOut) {
     std::string descriptor = std::to_string(numberOut);
-    const char* command[] = {"Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "800x600x24", "-nolisten",
-                             "tcp",  nullptr};
+    // Without -noreset the server starts over whenever its last client leaves, and meanwhile refuses the next.
+    const char* command[] = {"Xvfb",      "-displayfd", descriptor.c_str(), "-screen", "0", "800x600x24",
+                             "-nolisten", "tcp",        "-noreset",         nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
@@ -39,13 +40,17 @@ VirtualDisplay::VirtualDisplay() {
     fcntl(number[0], F_SETFD, FD_CLOEXEC);
     m_server = StartServer(number[1]);
     close(number[1]);
+    // The number and its newline come in two writes. Closing the pipe between them would end the server, which takes
+    // a failed write as fatal.
+    std::string digits;
     pollfd ready{number[0], POLLIN, 0};
-    char digits[16] = {};
-    const ssize_t length = poll(&ready, 1, 30'000) == 1 ? read(number[0], digits, sizeof digits - 1) : -1;
+    for (char byte = 0; !digits.ends_with('\n') && poll(&ready, 1, 30'000) == 1 && read(number[0], &byte, 1) == 1;) {
+        digits += byte;
+    }
     close(number[0]);
-    if (length <= 0) throw std::runtime_error("Xvfb did not start");
-    m_name = ":" + std::string(digits, static_cast<size_t>(length));
-    if (m_name.ends_with('\n')) m_name.pop_back();
+    if (!digits.ends_with('\n')) throw std::runtime_error("Xvfb did not start");
+    digits.pop_back();
+    m_name = ":" + digits;
 }
 
 VirtualDisplay::~VirtualDisplay() {
