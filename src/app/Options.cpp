@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <regex>
 
 #include "platform/config/AppInfo.h"
 #include "platform/config/Configuration.h"
@@ -37,6 +38,20 @@ const CLI::Validator A_SIZE(
     "");
 const CLI::Validator NOT_EMPTY([](const std::string& text) { return text.empty() ? "the name is empty" : ""; }, "");
 
+/// The parser's own words for a value that is missing or given twice, in a player's; others as they are.
+const std::pair<std::regex, const char*> PLAIN_WORDS[] = {
+    {std::regex("^(\\S+): 1 required (\\S+) missing$"), "$1: no $2 follows it"},
+    {std::regex("^(\\S+): At Most 1 required but received (\\d+)$"), "$1: given $2 times, where it takes one"},
+};
+
+std::string InPlainWords(const CLI::App* parser, const CLI::Error& error) {
+    std::string message = error.what();
+    for (const auto& [form, plain] : PLAIN_WORDS) {
+        if (std::regex_match(message, form)) message = std::regex_replace(message, form, plain);
+    }
+    return CLI::FailureMessage::simple(parser, CLI::Error(error.get_name(), message, error.get_exit_code()));
+}
+
 }  // namespace
 
 std::variant<Options, int> Options::Parse(std::span<const char* const> arguments, std::ostream& out,
@@ -46,6 +61,7 @@ std::variant<Options, int> Options::Parse(std::span<const char* const> arguments
     std::string configurationFile = Configuration::DefaultFile();
 
     CLI::App parser("A 3D shooting puzzle. Drag to aim; click, and everyone fires.", std::string(AppInfo::PRODUCT_ID));
+    parser.failure_message(InPlainWords);
     parser.set_version_flag("--version", fmt::format("{} {}", AppInfo::NAME, AppInfo::VERSION));
     parser.add_option("--data-dir", dataFolder, "Where progress and caches are kept")
         ->type_name("DIR")

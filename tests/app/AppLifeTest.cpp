@@ -99,8 +99,10 @@ TEST(CommandLine, NamesWhatIsWrong) {
          "--size: 540x8193 is not a size in pixels such as 540x960, with each side from 120 to 8192"},
         {{"--size=540x960x3"},
          "--size: 540x960x3 is not a size in pixels such as 540x960, with each side from 120 to 8192"},
-        {{"--config"}, "--config: 1 required FILE missing"},
-        {{"--config="}, "--config: 1 required FILE missing"},
+        {{"--config"}, "--config: no FILE follows it"},
+        {{"--config="}, "--config: no FILE follows it"},
+        {{"--size"}, "--size: no WxH follows it"},
+        {{"--data-dir", "a", "--data-dir", "b"}, "--data-dir: given 2 times, where it takes one"},
         {{"--data-dir", ""}, "--data-dir: the name is empty"},
         {{"--config", ""}, "--config: the name is empty"}};
     for (const auto& [arguments, message] : cases) {
