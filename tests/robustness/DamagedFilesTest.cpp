@@ -271,6 +271,12 @@ constexpr ValueDamage VALUE_DAMAGES[] = {
          table.Set("UNLOCKED_ITEMS", list.substr(0, list.size() - 3));
          return Damaged{WithData(good, Gzipped(table)), list.substr(0, list.size() - 3)};
      }},
+    {"ANumberForAListInABucket", "BUCKET_GAMEPLAY", "BUCKET_GAMEPLAY.UNLOCKED_ITEMS",
+     [](const std::string& good) {
+         Platform::JsonTable table = *Platform::ParseJson(Gunzipped(good)).If<Platform::JsonTable>();
+         table.Set("UNLOCKED_ITEMS", 7);
+         return Damaged{WithData(good, Gzipped(table)), "7"};
+     }},
     {"ATruncatedJournalValue", "transhist_confirmed_balances", "transhist_confirmed_balances",
      [](const std::string& good) { return Damaged{good.substr(0, good.size() / 2)}; }},
 };

@@ -90,12 +90,12 @@ void BucketBase::LoadFromDisk() {
 
 std::optional<Platform::SavedText> BucketBase::GetSavedText(const std::string& key) {
     const Json* value = GetValue(key);
-    const auto* text = value ? value->If<std::string>() : nullptr;
-    if (!text) return std::nullopt;
+    if (!value) return std::nullopt;
+    const auto* text = value->If<std::string>();
     return Platform::SavedText{
         .name = m_bucketKey + '.' + key,
-        .held = *text,
-        .isText = true,
+        .held = text ? *text : Platform::WriteJson(*value),
+        .isText = text != nullptr,
         .previous = [this, key]() -> std::optional<std::string> {
             const std::optional<std::string> bucket = Store().GetPreviousString(m_bucketKey);
             try {
@@ -107,11 +107,9 @@ std::optional<Platform::SavedText> BucketBase::GetSavedText(const std::string& k
             }
             return std::nullopt;
         },
-        // With no good copy, the damaged text stays: it is the caller's to overwrite.
-        .replace =
-            [this, key](const std::optional<std::string>& good) {
-                if (good) SetValue(key, *good);
-            },
+        // With no good copy the value goes, as it is kept aside already, and reads as its default from then on.
+        .replace = [this,
+                    key](const std::optional<std::string>& good) { good ? SetValue(key, *good) : DeleteKey(key); },
     };
 }
 

@@ -40,7 +40,7 @@ public:
     /// A damaged entry is kept aside and replaced by the previous save's copy, or by an empty bucket when that is
     /// damaged too.
     void LoadFromDisk();
-    /// The text held under the full key, with the previous save's copy of it; none when no text is held there.
+    /// The value held under the full key, with the previous save's copy of it; none when nothing is held there.
     std::optional<Platform::SavedText> GetSavedText(const std::string& key);
 
     const Platform::JsonTable& GetData() const { return m_data; }

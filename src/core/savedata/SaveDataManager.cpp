@@ -110,8 +110,7 @@ void SaveDataManager::DecodeSavedText(std::string_view key, std::string_view sub
     const std::string fullKey = FullKey(key, subKey);
     std::optional<Platform::SavedText> saved = bucket->GetSavedText(fullKey);
     if (!bucket->GetValue(fullKey) && HasLegacyEntry(key)) saved = Store().GetSavedText(key);
-    // A value of another type reads as the default, as it does everywhere.
-    if (saved && saved->isText) Store().DecodeSaved(*saved, decode);
+    if (saved) Store().DecodeSaved(*saved, decode);
 }
 
 void SaveDataManager::Set(std::string_view key, std::string_view subKey, Json value) {

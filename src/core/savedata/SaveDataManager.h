@@ -63,7 +63,7 @@ public:
     void DeleteAll();
 
     /// Hands the text held under the key, or its previous copy, to `decode`; see Platform::Preferences::DecodeSaved.
-    /// Nothing when no text is held there.
+    /// A value that is not text is as damaged as one that does not decode. Nothing when the key holds nothing.
     void DecodeSavedText(std::string_view key, std::string_view subKey, const SavedTextDecoder& decode) const;
 
     /// Hands the changed buckets to the preferences; `Save` also has those written to storage.

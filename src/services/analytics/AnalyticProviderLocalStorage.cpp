@@ -13,13 +13,12 @@ using Bucket = TQCore::SaveData::BucketAnalyticsProviderLocalStorage;
 using TQCore::Vodevudu;
 namespace JsonSerializer = TQCore::Utils::JsonSerializer;
 
+/// A damaged page is taken from the save before, as every saved text is; none when no copy decodes.
 Platform::Json ReadPage(int page) {
-    try {
-        return JsonSerializer::JsonDecode(Vodevudu::Core()->GetString(Bucket::ITEM_JSON, "", std::to_string(page)));
-    } catch (const Platform::JsonError& error) {
-        Platform::Log::Warning("A stored analytics event is unreadable: {}", error.what());
-        return {};
-    }
+    Platform::Json event;
+    Vodevudu::Core()->DecodeSavedText(Bucket::ITEM_JSON, std::to_string(page),
+                                      [&](std::string_view text) { event = JsonSerializer::JsonDecode(text); });
+    return event;
 }
 
 }  // namespace
