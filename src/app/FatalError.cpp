@@ -2,14 +2,26 @@
 
 #include <cctype>
 #include <ostream>
+#include <string_view>
 
 #include "platform/config/AppInfo.h"
+
+namespace {
+
+/// A reason that begins with a file's name, such as "config.json: ...", keeps it as it is spelt.
+bool BeginsWithAFileName(std::string_view reason) {
+    return reason.substr(0, reason.find(':')).find_first_of("./") != std::string_view::npos;
+}
+
+}  // namespace
 
 int ReportFatalError(const std::exception& error, int status, std::ostream& terminal, const ShowReason& showBox) {
     constexpr int SIGNALLED = 128;
     terminal << Platform::AppInfo::PRODUCT_ID << ": " << error.what() << std::endl;
     std::string reason = error.what();
-    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    if (!reason.empty() && !BeginsWithAFileName(reason)) {
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    }
     const std::optional<int> signal = showBox(reason);
     return signal ? SIGNALLED + *signal : status;
 }

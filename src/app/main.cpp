@@ -17,11 +17,16 @@
 namespace {
 
 std::atomic<bool> s_quitRequested = false;
+/// The last SIGINT, SIGTERM or SIGHUP that asked the game to end; 0 before any.
+std::atomic<int> s_quitSignal = 0;
 bool s_windowOpened = false;
 
 void HandleSignals() {
     struct sigaction quit {};
-    quit.sa_handler = [](int) { s_quitRequested = true; };
+    quit.sa_handler = [](int signal) {
+        s_quitSignal = signal;
+        s_quitRequested = true;
+    };
     quit.sa_flags = SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &quit, nullptr);
     // A connection that the other side has closed is a failed request, not the end of the game.
@@ -85,6 +90,8 @@ std::string TextWithoutTheGame(const char* key) {
 
 int Complain(const std::exception& error, int status) {
     return ReportFatalError(error, status, std::cerr, [](const std::string& reason) {
+        // Asked to end before the box could show, the game does not show it.
+        if (const int signal = s_quitSignal; signal != 0) return std::optional(signal);
         const char* title = s_windowOpened ? "ErrorBox.Stopped" : "ErrorBox.CannotStart";
         return Engine::ShowErrorBox(TextWithoutTheGame(title), reason).signal;
     });
