@@ -9,7 +9,7 @@ namespace LocalBackend {
 namespace {
 
 TEST(StoreTest, RemembersTheLatest1000AnswersOfEachPlayer) {
-    constexpr int64_t BOUND = 1'000;  // as docs/platform.md gives it
+    constexpr int64_t BOUND = 1'000;  // the backend's promise, written here apart from the code that keeps it
     Testing::TemporaryFolder folder;
     Store store(folder.Path());
     const auto remember = [&](std::string_view player, int64_t number) {

@@ -134,7 +134,7 @@ bool Server::MayGoNow(const Request& request) const {
 
 void Server::StartOverAsNewPlayer(std::string_view reason) {
     Platform::Log::Warning("{}: this install starts over with a new player", reason);
-    m_lostPlayers.insert(m_authDetails.authPlayerId);
+    if (m_authDetails.HasPlayer()) m_lostPlayers.insert(m_authDetails.authPlayerId);
     m_authDetails.ForgetPlayer();
 }
 
