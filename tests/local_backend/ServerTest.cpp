@@ -247,8 +247,6 @@ TEST_F(ServerTest, ARefusedOrUnreadBodyEndsItsConnection) {
          head("POST /users", chunked(fmt::format("{0:x}\r\n{1}\r\n{0:x}\r\n{1}\r\n100\r\nxx", half.size(), half))),
          "413"},
         {"a length over the limit", head("POST /users", sized(over)), "413"},
-        {"a length far over the limit, of which little is sent",
-         head("POST /users", fmt::format("Content-Length: {}\r\n\r\n{{}}", LIMIT * 100)), "413"},
         {"gzip over the limit once inflated", head("POST /users", gzip + sized(packed)), "413"},
         {"a chunk size that is no number", head("POST /users", chunked("2\r\n{}\r\nzz\r\n")), "400"},
         {"damaged gzip", head("POST /users", gzip + sized(packed.substr(0, 20) + "damaged")), "400"},

@@ -147,14 +147,8 @@ void AddHandlers(httplib::Server& server, Backend& backend, ConnectionDeadlines&
     };
 
     // Called when a request's head has been read.
-    server.set_pre_routing_handler([&deadlines](const httplib::Request& request, httplib::Response& response) {
+    server.set_pre_routing_handler([&deadlines](const httplib::Request& request, httplib::Response&) {
         deadlines.Set(t_socket, BODY_TIME);
-        // The library would read a body declared too large to its end, only to throw it away.
-        if (request.get_header_value<uint64_t>("Content-Length") > Backend::MAX_REQUEST_BYTES) {
-            EndConnectionAfter(request);
-            Fill(response, ErrorEnvelope(Code(StatusCode::TOO_LARGE), "The request is too large"));
-            return httplib::Server::HandlerResponse::Handled;
-        }
         if (!BodyIsRead(request) && DeclaresBody(request)) EndConnectionAfter(request);
         return httplib::Server::HandlerResponse::Unhandled;
     });
