@@ -1,5 +1,8 @@
 #include "engine/render/internal/EdgeSmoother.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <string>
 
 namespace Engine {
@@ -47,12 +50,13 @@ void main() {
 // line between this pixel and the neighbour across it, until the brightness there leaves the edge's. The nearer end
 // tells how much of the neighbour to take: much near the step, nothing half-way between two steps. A lone pixel that
 // stands out of all around it is softened as well.
-const std::string BLENDER = COMMON + R"(
+const std::string SEARCH =
+    fmt::format("const int SEARCH_STEPS = {};\nconst float STRIDES[SEARCH_STEPS] = float[]({:.1f});\n",
+                EdgeSmoother::SEARCH_STRIDES.size(), fmt::join(EdgeSmoother::SEARCH_STRIDES, ", "));
+const std::string BLENDER = COMMON + SEARCH + R"(
 out vec4 result;
 
 const float LONE_PIXEL_SOFTENING = 0.5;
-const int SEARCH_STEPS = 6;
-const float STRIDES[SEARCH_STEPS] = float[](1.0, 1.5, 2.0, 2.0, 4.0, 8.0);
 
 float Between(vec2 where) { return Brightness(texture(picture, where)); }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <numeric>
+
 #include "engine/render/internal/Gl.h"
 
 namespace Engine {
@@ -9,8 +12,16 @@ namespace Engine {
 /// whatever its branches, so a cheap pass first marks the edges in the stencil, and the costly one runs only there.
 class EdgeSmoother {
 public:
-    /// How many pixels away a change in the picture may change the smoothed one.
-    static constexpr int REACH = 22;
+    /// The strides, in pixels, by which the search follows an edge each way to find where it steps.
+    static constexpr std::array<float, 6> SEARCH_STRIDES{1, 1.5f, 2, 2, 4, 8};
+    /// How many pixels away a change in the picture may change the smoothed one. Where the last stride lands is taken
+    /// for the end whatever is there, so the farthest sample that counts is the one before it, and as it falls between
+    /// two pixels it reads the farther one too.
+    static constexpr int REACH = [] {
+        const float farthest = std::accumulate(SEARCH_STRIDES.begin(), SEARCH_STRIDES.end() - 1, 0.5f);
+        const int whole = static_cast<int>(farthest);
+        return whole < farthest ? whole + 1 : whole;
+    }();
 
     EdgeSmoother();
 

@@ -12,8 +12,6 @@ namespace {
 
 constexpr Color BLACK{0, 0, 0, 1};
 constexpr Color TRANSPARENT{0, 0, 0, 0};
-/// How far beyond what changed the screen is drawn again: the smoothing's reach, and a little for rounding.
-constexpr int CHANGE_REACH = EdgeSmoother::REACH + 2;
 
 void Clear(Color color) {
     glDepthMask(GL_TRUE);
@@ -72,7 +70,7 @@ void FramePainter::Draw() {
         m_screen.emplace(size, Surface::Edges::Smooth);
         m_changes.Forget();
     }
-    if (const std::optional<glm::ivec4> changed = m_changes.Since(views, m_overlay, size, CHANGE_REACH)) {
+    if (const std::optional<glm::ivec4> changed = m_changes.Since(views, m_overlay, size, EdgeSmoother::REACH)) {
         DrawScreen(views, *changed == glm::ivec4(0, 0, size) ? std::nullopt : changed);
     } else {
         m_screen->BindPicture();
