@@ -139,8 +139,9 @@ struct Redrawing : Drawing, ::testing::WithParamInterface<Change> {
 
     // The floor lies below the level plane, and leaves the sky in view at the sides. The sun casts shadows one unit
     // long for each unit of height. The crates sit across a long, nearly level beam whose edge is smoothed from far
-    // along it, which shows how far beyond a change the smoothing reaches. The mast reaches up past the camera, and the
-    // rail out over three edges of the screen.
+    // along it, which shows how far beyond a change the smoothing reaches. The log leans out of the floor, so that the
+    // shadow of what lies buried falls where it leaves the floor, beside the shadow of what stands. The mast reaches up
+    // past the camera, and the rail out over three edges of the screen.
     SceneObject& m_scene = Spawn(R"({"children": [
         {"position": [0, -1.5, 0], "components": {"MeshRenderer": {"mesh": {"size": [7, 1, 30]}}}},
         {"name": "Ball", "position": [-2, 0, 5], "scale": 2, "components": {"MeshRenderer": {
@@ -154,6 +155,8 @@ struct Redrawing : Drawing, ::testing::WithParamInterface<Change> {
             "picture": "Circle", "faceCamera": true, "color": "#ffa000"}}},
         {"name": "Rail", "position": [0, 0, -8.3], "scale": [12, 1, 1], "components": {"MeshRenderer": {
             "color": "#806040"}}},
+        {"name": "Log", "position": [-1.5, -1, -6.3], "rotation": [0, 0, 25], "scale": [0.3, 6, 1], "components": {
+            "MeshRenderer": {"mesh": "Sphere", "color": "#4040c0", "castShadows": false}}},
         {"name": "Crate", "position": [2, -0.5, 0], "components": {"MeshRenderer": {"color": "#c04040"}}}]})");
     std::shared_ptr<Texture> m_texture = std::make_shared<Texture>(2, 2, RED);
     Vec3 m_badge{270, 600, 0};
@@ -196,7 +199,8 @@ constexpr Change CHANGES[] = {
      }},
     {"SolidAdded",
      [](Redrawing& scene) {
-         scene.Spawn(R"({"position": [-2, -0.5, 0], "components": {"MeshRenderer": {"color": "#4040c0"}}})");
+         // Where its side stands, a pixel of the beam's edge takes its share from the farthest that smoothing reaches.
+         scene.Spawn(R"({"position": [-1.722, -0.5, 0], "components": {"MeshRenderer": {"color": "#4040c0"}}})");
      }},
     {"SolidRemoved", [](Redrawing& scene) { scene.Part("Crate").DestroyImmediately(); }},
     {"UiBatch",
@@ -207,6 +211,7 @@ constexpr Change CHANGES[] = {
      [](Redrawing& scene) {
          scene.Part("Pillar").SetPosition({0, 0.5f, -1.5f});
      }},
+    {"BuriedShadow", [](Redrawing& scene) { scene.RendererOf("Log").SetCastShadows(true); }},
     {"Sprite",
      [](Redrawing& scene) {
          scene.Part("Spark").SetPosition({-2.5f, 0, 1.8f});

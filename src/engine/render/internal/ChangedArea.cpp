@@ -71,8 +71,10 @@ void AddSolid(Box& box, const Projection& projection, const SceneView::Solid& so
             projection.Add(box, point);
             continue;
         }
-        // Where a corner lies below the floor, its shadow bends there; both ends of the bend are covered.
+        // The shader bends a shadow at the floor: what lies below it stays where it is. The shadow of a vertex lies
+        // between the shadow and the foot of a corner, so both are covered.
         const float floor = shadowOn->ShadowFloor();
+        // Only keeps the box tight: a buried corner's shadow is its foot, which is covered anyway.
         const Vec3 cast = point + shadowOn->ShadowShift() * std::max(point.y - floor, 0.0f);
         projection.Add(box, {cast.x, floor, cast.z});
         projection.Add(box, {point.x, floor, point.z});
