@@ -6,41 +6,34 @@ set(COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <fil
     <mutex> <optional> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>
     <glm/gtc/quaternion.hpp>)
 
-# The order of the layers is written once, in src/layers.txt, which scripts/check-layers reads too. A layer is a folder
-# of src/, named by its path there; its target is that path with "_" for "/": engine/render is engine_render.
+# The order of the layers is written once, in src/layers.txt. scripts/check-layers reads and checks it, and the build
+# takes it from there. A layer is a folder of src/, named by its path there; its target is that path with "_" for "/":
+# engine/render is engine_render.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(LAYER_ROOT ${PROJECT_SOURCE_DIR}/src)
-set(LAYER_ORDER ${LAYER_ROOT}/layers.txt)
-set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LAYER_ORDER})
+set(LAYER_SCRIPT ${PROJECT_SOURCE_DIR}/scripts/check-layers)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LAYER_ROOT}/layers.txt
+                                                                                     ${LAYER_SCRIPT})
+# A new folder configures the build anew, so that the order is checked against it.
+file(GLOB LAYER_FOLDERS CONFIGURE_DEPENDS LIST_DIRECTORIES true ${LAYER_ROOT}/* ${LAYER_ROOT}/*/*)
 
 # Sets LAYERS to every layer, bottom up, and LAYER_BELOW_<layer> to what each stands on directly.
 function(read_layer_order)
-    file(STRINGS ${LAYER_ORDER} lines)
+    execute_process(COMMAND ${Python3_EXECUTABLE} ${LAYER_SCRIPT} --order OUTPUT_VARIABLE order ERROR_VARIABLE fault
+                    RESULT_VARIABLE failed)
+    if(failed)
+        string(STRIP "${fault}" fault)
+        message(FATAL_ERROR "${fault}")
+    endif()
+    string(REPLACE "\n" ";" lines "${order}")
     set(layers)
     foreach(line IN LISTS lines)
-        string(REGEX REPLACE "#.*" "" line "${line}")
-        string(STRIP "${line}" line)
-        if(line STREQUAL "")
-            continue()
+        string(REPLACE " " ";" words "${line}")
+        list(POP_FRONT words layer)
+        if(layer)
+            list(APPEND layers ${layer})
+            set(LAYER_BELOW_${layer} ${words} PARENT_SCOPE)
         endif()
-        if(NOT line MATCHES "^([a-z_/]+):(.*)$")
-            message(FATAL_ERROR "src/layers.txt: \"${line}\" is not a layer, a colon and what it stands on.")
-        endif()
-        set(layer ${CMAKE_MATCH_1})
-        string(REGEX MATCHALL "[^ \t]+" below "${CMAKE_MATCH_2}")
-        if(layer IN_LIST layers)
-            message(FATAL_ERROR "src/layers.txt lists ${layer} twice.")
-        endif()
-        foreach(lower IN LISTS below)
-            if(NOT lower IN_LIST layers)
-                message(FATAL_ERROR
-                        "src/layers.txt: ${layer} stands on ${lower}, which is not a layer written above it.")
-            endif()
-        endforeach()
-        if(NOT IS_DIRECTORY ${LAYER_ROOT}/${layer})
-            message(FATAL_ERROR "src/layers.txt names ${layer}, which has no folder src/${layer}.")
-        endif()
-        list(APPEND layers ${layer})
-        set(LAYER_BELOW_${layer} ${below} PARENT_SCOPE)
     endforeach()
     set(LAYERS ${layers} PARENT_SCOPE)
 endfunction()
@@ -52,28 +45,7 @@ function(inner_layers layer out)
     set(${out} ${inner} PARENT_SCOPE)
 endfunction()
 
-# Every folder of src/, and every folder inside a layer that holds layers, must be a layer.
-function(check_layer_folders)
-    set(parents "")
-    foreach(layer IN LISTS LAYERS)
-        inner_layers(${layer} inner)
-        if(inner)
-            list(APPEND parents ${layer}/)
-        endif()
-    endforeach()
-    foreach(parent IN ITEMS "" ${parents})
-        file(GLOB children CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${LAYER_ROOT} ${LAYER_ROOT}/${parent}*)
-        foreach(child IN LISTS children)
-            if(IS_DIRECTORY ${LAYER_ROOT}/${child} AND NOT child IN_LIST LAYERS)
-                message(FATAL_ERROR
-                        "The folder src/${child} is no layer: write it into src/layers.txt with what it stands on.")
-            endif()
-        endforeach()
-    endforeach()
-endfunction()
-
 read_layer_order()
-check_layer_folders()
 
 function(layer_target layer out)
     string(REPLACE "/" "_" target ${layer})
