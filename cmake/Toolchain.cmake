@@ -21,6 +21,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
                         $<$<CONFIG:Release>:-Wno-stringop-overread>)
 endif()
 
+# What a distribution builds its programs with: checked buffer functions, and every symbol bound at start, so that the
+# table of them can be made read-only.
+add_compile_definitions($<$<CONFIG:Release>:_FORTIFY_SOURCE=2>)
+add_link_options($<$<CONFIG:Release>:LINKER:-z,relro,-z,now>)
+
 if(TRACKMIRE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)

@@ -82,13 +82,13 @@ TEST_F(Services, CurlReportsHowMuchOfTheAnswerHasArrived) {
     std::jthread server([&] {
         const int client = accept(listener, nullptr, nullptr);
         const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\nConnection: close\r\n\r\nhalf";
-        write(client, head.data(), head.size());
+        EXPECT_EQ(write(client, head.data(), head.size()), static_cast<ssize_t>(head.size()));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!halfwayReported && std::chrono::steady_clock::now() < deadline) {
             halfwayReported = progress->received == 4 && progress->Fraction() == 0.5f;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        write(client, "full", 4);
+        EXPECT_EQ(write(client, "full", 4), 4);
         close(client);
     });
     CurlTransport transport;
