@@ -47,7 +47,7 @@ JsonTable ReadTable(const std::filesystem::path& file) {
 Preferences::Preferences(const std::filesystem::path& folder)
     : m_file(folder / "preferences.json"), m_writeOptions{.keepPreviousAs = folder / "preferences.previous.json"} {
     if (!Load(m_file)) {
-        m_changed = m_loadedFromPrevious = Load(m_writeOptions.keepPreviousAs);
+        m_changed = Load(m_writeOptions.keepPreviousAs);
         return;
     }
     try {

@@ -93,7 +93,6 @@ private:
     /// The texts that the save before held when the run began, for as long as the values do not come from it.
     std::map<std::string, std::string, std::less<>> m_previousTexts;
     bool m_changed = false;
-    bool m_loadedFromPrevious = false;
     bool m_keepPrevious = false;
 };
 
