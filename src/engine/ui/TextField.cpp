@@ -20,21 +20,13 @@ struct KeyboardFocus : AppState<KeyboardFocus> {
     Handle<TextField> field;
 };
 
-size_t CharacterCount(const std::string& text) {
-    return static_cast<size_t>(
-        std::ranges::count_if(text, [](char byte) { return !Platform::IsUtf8Continuation(byte); }));
-}
-
 bool IsControl(char byte) {
     return static_cast<unsigned char>(byte) < ' ' || byte == 0x7f;
 }
 
 /// Its first `count` characters, or all of it when `count` is 0.
 std::string FirstCharacters(std::string text, size_t count) {
-    size_t characters = 0;
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (!Platform::IsUtf8Continuation(text[at]) && count > 0 && characters++ == count) return text.substr(0, at);
-    }
+    if (count > 0) text.resize(Platform::Utf8PrefixSize(text, count));
     return text;
 }
 
@@ -113,7 +105,7 @@ void TextField::Type(const std::string& text) {
         const bool startsACharacter = !Platform::IsUtf8Continuation(byte);
         if (startsACharacter && IsControl(byte)) continue;
         if (startsACharacter && m_characterLimit > 0 &&
-            CharacterCount(m_text) >= static_cast<size_t>(m_characterLimit)) {
+            Platform::Utf8Length(m_text) >= static_cast<size_t>(m_characterLimit)) {
             return;
         }
         m_text += byte;

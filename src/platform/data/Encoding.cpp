@@ -89,4 +89,16 @@ std::optional<std::string> PercentDecode(std::string_view text) {
     return decoded;
 }
 
+size_t Utf8Length(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return !IsUtf8Continuation(byte); }));
+}
+
+size_t Utf8PrefixSize(std::string_view text, size_t count) {
+    size_t end = 0;
+    for (size_t seen = 0; end < text.size(); ++end) {
+        if (!IsUtf8Continuation(text[end]) && seen++ == count) break;
+    }
+    return end;
+}
+
 }  // namespace Platform

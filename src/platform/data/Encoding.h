@@ -16,6 +16,10 @@ std::optional<std::string> DecodeBase64(std::string_view text);
 constexpr bool IsUtf8Continuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
+/// How many characters UTF-8 text holds.
+size_t Utf8Length(std::string_view text);
+/// How many bytes its first `count` characters take: all of it when it holds fewer.
+size_t Utf8PrefixSize(std::string_view text, size_t count);
 
 /// Changes A to Z only, whatever the locale.
 std::string ToLowerAscii(std::string_view text);

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <utility>
 
+#include "platform/data/Encoding.h"
+
 namespace Platform {
 namespace {
 
@@ -146,7 +148,7 @@ std::string Misreading(std::string_view text, size_t stop) {
     const std::string_view before = text.substr(0, at);
     const size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
     const auto line = 1 + std::ranges::count(before, '\n');
-    const auto column = 1 + std::ranges::count_if(before.substr(lineStart), [](char c) { return (c & 0xC0) != 0x80; });
+    const auto column = 1 + Utf8Length(before.substr(lineStart));
     return fmt::format("not JSON at line {}, column {}: {}", line, column, account);
 }
 

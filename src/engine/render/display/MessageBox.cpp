@@ -2,30 +2,13 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include "platform/data/Encoding.h"
 
 namespace Engine {
 namespace {
 
 // SDL's box does not wrap, and a reason that names a file would make it as wide as the screen.
 constexpr size_t BOX_WIDTH = 60;
-
-bool IsContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-size_t CharacterCount(std::string_view text) {
-    return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return !IsContinuation(byte); }));
-}
-
-/// The bytes of the first `count` characters.
-size_t PrefixLength(std::string_view text, size_t count) {
-    size_t end = 0;
-    for (size_t seen = 0; end < text.size(); ++end) {
-        if (!IsContinuation(text[end]) && seen++ == count) break;
-    }
-    return end;
-}
 
 void WrapLine(std::string_view line, size_t width, std::string& wrapped) {
     size_t lineLength = 0;
@@ -37,21 +20,21 @@ void WrapLine(std::string_view line, size_t width, std::string& wrapped) {
         const size_t space = line.find(' ');
         std::string_view word = line.substr(0, space);
         line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
-        while (CharacterCount(word) > width) {
+        while (Platform::Utf8Length(word) > width) {
             startLine();
-            const size_t cut = PrefixLength(word, width);
+            const size_t cut = Platform::Utf8PrefixSize(word, width);
             wrapped.append(word.substr(0, cut));
             lineLength = width;
             word.remove_prefix(cut);
         }
         if (word.empty()) continue;
-        if (lineLength > 0 && lineLength + 1 + CharacterCount(word) > width) startLine();
+        if (lineLength > 0 && lineLength + 1 + Platform::Utf8Length(word) > width) startLine();
         if (lineLength > 0) {
             wrapped += ' ';
             ++lineLength;
         }
         wrapped.append(word);
-        lineLength += CharacterCount(word);
+        lineLength += Platform::Utf8Length(word);
     }
 }
 
