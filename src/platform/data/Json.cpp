@@ -1,5 +1,6 @@
 #include "platform/data/Json.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>

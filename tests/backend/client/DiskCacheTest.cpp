@@ -108,7 +108,7 @@ TEST_F(DiskCacheTest, ARequestStoredWithAnEarlierPlayersSignatureIsSignedForTheS
     ASSERT_TRUE(IsSigned(m_requests.at(0)));
     // The install started over with another player before the request went again.
     constexpr auto NEXT_KEY = "the next player's key";
-    BeforeEveryStart([NEXT_KEY] {
+    BeforeEveryStart([] {
         Engine::State<Platform::Preferences>().SetString("authPlayerId", "player 2");
         Engine::State<Platform::ProtectedStorage>().Set("authCreationKey", NEXT_KEY);
     });
