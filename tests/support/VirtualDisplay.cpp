@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -14,22 +13,12 @@
 namespace Testing {
 namespace {
 
-/// Xvfb picks a free display and writes its number into `numberOut`.
+/// Xvfb picks a free display and writes its number into `numberOut`, which it inherits.
 pid_t StartServer(int numberOut) {
-    std::string descriptor = std::to_string(numberOut);
     // Without -noreset the server starts over whenever its last client leaves, and meanwhile refuses the next.
-    const char* command[] = {"Xvfb",      "-displayfd", descriptor.c_str(), "-screen", "0", "800x600x24",
-                             "-nolisten", "tcp",        "-noreset",         nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
-        posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_WRONLY, 0);
-    }
-    pid_t server = 0;
-    const int error = posix_spawnp(&server, command[0], &actions, nullptr, const_cast<char**>(command), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw std::runtime_error("cannot start Xvfb");
-    return server;
+    return Launch(
+        {"Xvfb", "-displayfd", std::to_string(numberOut), "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"},
+        open("/dev/null", O_WRONLY | O_CLOEXEC));
 }
 
 }  // namespace
