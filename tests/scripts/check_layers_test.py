@@ -84,6 +84,11 @@ SOURCE_FAULTS = {
         {"src/platform/Http.h": "#include <curl/curl.h>\n"},
         "src/platform/Http.h: <curl/curl.h> belongs in a .cpp file or an internal/ header",
     ),
+    # Quotes fall back to the compiler's own folders, where the library's headers are.
+    "a library named in quotes in a public header": (
+        {"src/engine/ui/Canvas.h": '#include "curl/curl.h"\n'},
+        'src/engine/ui/Canvas.h: "curl/curl.h" belongs in a .cpp file or an internal/ header',
+    ),
     "another folder's internal header": (
         {"src/game/Game.cpp": '#include "platform/internal/Curl.h"\n'},
         "src/game/Game.cpp: platform/internal/Curl.h is private to its folder",
