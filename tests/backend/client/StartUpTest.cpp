@@ -411,6 +411,31 @@ TEST_F(StartUpTest, WhatWaitsWhenTheBackendForgetsThePlayerGoesOnceSignedForTheN
     }
 }
 
+TEST_F(StartUpTest, ARequestThatHasUsedUpItsRetriesStillGoesAgainForTheNextPlayer) {
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return m_settingsReceived; }));
+    const std::string lost = Vodevudu::Server()->GetPlayerID();
+    // The connection drops under the request as many times as a request may be retried, and then the backend has
+    // forgotten its player.
+    constexpr int DROPS = TQServer::Server::MAX_RETRIES;
+    int drops = 0;
+    m_intercept = [&](const HttpRequest& request, const Platform::HttpCallback& answer) {
+        const std::string sent = request.url + request.body;
+        if (sent.find("retried") == std::string::npos || sent.find(lost) == std::string::npos) return false;
+        answer(drops++ < DROPS ? Platform::HttpResponse::Failure("The connection was closed") : REFUSED_SIGNATURE);
+        return true;
+    };
+    const auto outcome = Ask("retried");
+    ASSERT_TRUE(RunUntilAPlayerOtherThan({lost}));
+    RunFor(3s);
+
+    EXPECT_EQ(outcome->finished, 1);
+    EXPECT_EQ(outcome->errors, 0);
+    const std::vector<HttpRequest> sent = SentMarked("retried");
+    ASSERT_EQ(sent.size(), DROPS + 2);
+    EXPECT_THAT(sent.back().url, AllOf(HasSubstr(Vodevudu::Server()->GetPlayerID()), HasSubstr("request_data_hash")));
+}
+
 TEST_F(StartUpTest, ARequestOfAPlayerLostEarlierInTheRunGoesAgainForTheCurrentOne) {
     Start();
     ASSERT_TRUE(RunUntil([this] { return m_settingsReceived; }));
