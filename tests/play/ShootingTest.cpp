@@ -70,6 +70,30 @@ TEST_F(Shooting, AShotgunFansThroughWallsButNotFar) {
     EXPECT_FALSE(Gunmen()[3]->IsKilled());
 }
 
+TEST_F(Shooting, AShotgunStrikesAlongEveryLineOfItsFanAndNoFurther) {
+    // The player's muzzle is at the origin, aiming along +z. An unarmed enemy stands on each line of the fan, 5.625
+    // degrees apart, and on the line that would follow each edge; nearer and farther by turns, so that no two touch
+    // and the lines beside its own pass clear of its trunk, the only part of it that a shot strikes.
+    constexpr float STEP = 5.625f;
+    constexpr int EDGE = 6;
+    const std::string shotgun = R"("components": {"Gunman": {"gun": "Prefabs/Stage/Parts/Shotgun"}})";
+    const std::string unarmed = R"("components": {"Gunman": {"gunHolders": []}})";
+    std::vector<Piece> pieces{{"Player", 0, -1.4f, 0, shotgun}};
+    for (int line = -EDGE - 1; line <= EDGE + 1; ++line) {
+        const float reach = line % 2 == 0 ? 4.3f : 5.1f;
+        const float angle = glm::radians(STEP * static_cast<float>(line));
+        pieces.push_back({"Enemy", reach * std::sin(angle), reach * std::cos(angle), 0, unarmed});
+    }
+    StartStage(pieces);
+    const Vec3 muzzle = Gunmen()[0]->Guns()[0]->Object().Find("Muzzle")->Position();
+    ASSERT_LT(glm::length(glm::vec2(muzzle.x, muzzle.z)), 1e-4) << "the player's gun has moved";
+
+    Fire();
+    for (int line = -EDGE - 1; line <= EDGE + 1; ++line) {
+        EXPECT_EQ(Gunmen()[line + EDGE + 2]->IsKilled(), std::abs(line) <= EDGE) << "line " << line;
+    }
+}
+
 TEST_F(Shooting, BarrelsGoOffInAChainAndSpareWhoeverIsOutOfReach) {
     StartStage({{"Player", 0, -6}, {"Barrel", 0, 0}, {"Barrel", 0, 2.8f}, {"Enemy", 2, 4.5f}, {"Enemy", -3.5f, 0}});
     Fire();
