@@ -91,6 +91,31 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndThePreviousOnesUsed) {
     }
 }
 
+TEST_F(Storage, ADamagedPreviousSaveIsSetAsideAndLoggedAsTheLastSaveWouldBe) {
+    SaveGems(1);
+    SaveGems(2);
+    WriteFileAtomically(m_folder / "preferences.previous.json", "{\"gems\": 1");
+    EXPECT_EQ(SavedGems(), 2);
+    EXPECT_EQ(ReadFile(m_folder / "preferences.previous.json.damaged"), "{\"gems\": 1");
+    EXPECT_THAT(m_log.Text(), HasSubstr("preferences.previous.json is damaged and is set aside"));
+    SaveGems(3);
+    EXPECT_THAT(ReadFile(m_folder / "preferences.previous.json").value_or(""), HasSubstr(R"("gems": 2)"));
+}
+
+TEST_F(Storage, DamageThatIsKeptAsideAlreadyIsNotKeptAgain) {
+    const fs::path file = m_folder / "preferences.json";
+    for (const char* damage : {"{", "[", "{", "["}) EXPECT_TRUE(KeepAside(file, damage));
+    for (const char* damage : {"{", "]"}) {
+        WriteFileAtomically(file, damage);
+        EXPECT_TRUE(SetAside(file));
+        EXPECT_FALSE(fs::exists(file));
+    }
+    EXPECT_EQ(ReadFile(m_folder / "preferences.json.damaged"), "{");
+    EXPECT_EQ(ReadFile(m_folder / "preferences.json.damaged2"), "[");
+    EXPECT_EQ(ReadFile(m_folder / "preferences.json.damaged3"), "]");
+    EXPECT_FALSE(fs::exists(m_folder / "preferences.json.damaged4"));
+}
+
 TEST_F(Storage, AValueOfAnotherKindIsKeptAsItIsAndReadsAsTheFallback) {
     const std::string held = R"({"gems": 9, "list": [true, {"a": null}]})";
     WriteFileAtomically(m_folder / "preferences.json", held);

@@ -123,24 +123,39 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, const Wri
 
 namespace {
 
+fs::path DamagedName(const fs::path& path, int number) {
+    return number == 1 ? path.native() + ".damaged" : fmt::format("{}.damaged{}", path.native(), number);
+}
+
+/// The first of "path.damaged", "path.damaged2" and on that is not taken.
 fs::path FreeDamagedName(const fs::path& path) {
     std::error_code error;
-    fs::path target = path.native() + ".damaged";
-    for (int number = 2; fs::exists(target, error); ++number) {
-        target = fmt::format("{}.damaged{}", path.native(), number);
+    int number = 1;
+    while (fs::exists(DamagedName(path, number), error)) ++number;
+    return DamagedName(path, number);
+}
+
+bool IsKeptAside(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    for (int number = 1; fs::exists(DamagedName(path, number), error); ++number) {
+        if (ReadFile(DamagedName(path, number)) == bytes) return true;
     }
-    return target;
+    return false;
 }
 
 }  // namespace
 
 bool SetAside(const fs::path& path) {
     std::error_code error;
+    if (const std::optional<std::string> bytes = ReadFile(path); bytes && IsKeptAside(path, *bytes)) {
+        return fs::remove(path, error);
+    }
     fs::rename(path, FreeDamagedName(path), error);
     return !error;
 }
 
 bool KeepAside(const fs::path& path, std::string_view bytes) {
+    if (IsKeptAside(path, bytes)) return true;
     try {
         WriteFileAtomically(FreeDamagedName(path), bytes);
         return true;

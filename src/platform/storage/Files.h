@@ -34,9 +34,11 @@ struct WriteOptions {
 /// whole. Makes missing folders. The file is readable by its owner only. Throws FileError.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, const WriteOptions& options = {});
 
-/// Moves a damaged file to a name that is not taken, for a person to look at. False when it cannot be moved.
+/// Moves a damaged file to a name that is not taken, for a person to look at. A file whose bytes are kept aside already
+/// is only removed, so that a crash at every start keeps one copy. False when it cannot be moved.
 bool SetAside(const std::filesystem::path& path);
-/// Writes damaged bytes that came from `path` under the name that `SetAside` would give it. False when it cannot.
+/// Writes damaged bytes that came from `path` under the name that `SetAside` would give it, unless a copy kept aside
+/// holds them already. False when it cannot.
 bool KeepAside(const std::filesystem::path& path, std::string_view bytes);
 
 /// Whether `name` names a file within one folder: it is not empty, "." or "..", and has no separator or NUL.

@@ -50,25 +50,27 @@ Preferences::Preferences(const std::filesystem::path& folder)
         m_changed = Load(m_writeOptions.keepPreviousAs);
         return;
     }
-    try {
-        for (auto& [key, value] : ReadTable(m_writeOptions.keepPreviousAs)) {
-            if (auto* text = value.If<std::string>()) m_previousTexts.emplace(key, std::move(*text));
-        }
-    } catch (const JsonError&) {
-        // A damaged previous save is as good as none.
+    // A damaged previous save is as good as none, and is kept for a person to look at before a save replaces it.
+    for (auto& [key, value] : ReadIntact(m_writeOptions.keepPreviousAs).value_or(JsonTable{})) {
+        if (auto* text = value.If<std::string>()) m_previousTexts.emplace(key, std::move(*text));
     }
 }
 
 bool Preferences::Load(const std::filesystem::path& file) {
-    if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return false;
+    std::optional<JsonTable> table = ReadIntact(file);
+    if (!table) return false;
+    for (const auto& [key, value] : *table) m_values.emplace(key, FromJson(value));
+    return true;
+}
+
+std::optional<JsonTable> Preferences::ReadIntact(const std::filesystem::path& file) {
+    if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return std::nullopt;
     try {
-        for (const auto& [key, value] : ReadTable(file)) m_values.emplace(key, FromJson(value));
-        return true;
+        return ReadTable(file);
     } catch (const JsonError& error) {
         Log::Warning("{} is damaged and is set aside: {}", file.native(), error.what());
         SetAside(file);
-        m_values.clear();
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -110,7 +112,7 @@ std::optional<SavedText> Preferences::GetSavedText(std::string_view key) {
     };
 }
 
-void Preferences::DecodeSaved(const SavedText& saved, const std::function<void(std::string_view text)>& decode) {
+void Preferences::DecodeSaved(const SavedText& saved, const SavedTextDecoder& decode) {
     // Besides the decoders' own errors, a damaged stream can ask for more memory than there is.
     const auto decodes = [&](std::string_view text, std::string_view copy) {
         try {

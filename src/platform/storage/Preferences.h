@@ -14,6 +14,9 @@
 
 namespace Platform {
 
+/// Decodes a saved text, and throws when it is damaged.
+using SavedTextDecoder = std::function<void(std::string_view text)>;
+
 /// A saved text, wherever it is kept among the preferences, and where to find the copy that the save before held.
 struct SavedText {
     /// Names it in the log and in the name of the file that keeps it when it is damaged.
@@ -49,7 +52,7 @@ public:
     /// Hands a saved text to `decode`, which throws when the text is damaged. A damaged value is kept beside the
     /// file, for a person to look at, and the save before's copy is decoded and put in its place. The next save leaves
     /// the save before where it is: it may hold the last good copy. None when no copy decodes.
-    void DecodeSaved(const SavedText& saved, const std::function<void(std::string_view text)>& decode);
+    void DecodeSaved(const SavedText& saved, const SavedTextDecoder& decode);
     /// `DecodeSaved` for the value under the key, with a decoder that returns what it has decoded. None when the key
     /// is absent or no copy decodes.
     template <class T, class Decoder>
@@ -81,6 +84,8 @@ private:
     using Value = std::variant<int32_t, float, std::string, Json>;
 
     bool Load(const std::filesystem::path& file);
+    /// The file's table; none when it is missing, or damaged and then set aside.
+    static std::optional<JsonTable> ReadIntact(const std::filesystem::path& file);
     /// Keeps a damaged value beside the file, and the save before in place at the next save.
     void SetAsideDamaged(const SavedText& saved);
     const Value* Find(std::string_view key) const;
