@@ -5,6 +5,7 @@
 #include "backend/client/ServerInterface.h"
 #include "backend/client/ServerService.h"
 #include "backend/requests/market/MarketManager.h"
+#include "backend/requests/market/journal/MutationHistoryManager.h"
 #include "core/debugging/Debugger.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettingsManager.h"
@@ -120,6 +121,8 @@ void Bootstrap::TellThePlayerOfFailures() {
 }
 
 void Bootstrap::StartCore() {
+    // Every saved text is decoded before the first save, which would put a damaged one over the save before's copy.
+    TQMarket::Market::MutationHistoryManager::DecodeSavedTexts();
     m_core.saveData = std::make_shared<SaveData::SaveDataManager>();
     m_core.saveData->Initialise(m_saveDataInterface.Get());
     m_core.useStats = std::make_shared<Stats::UseStatsManager>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/savedata/BucketBase.h"
+#include "core/savedata/SavedCollections.h"
 
 namespace Trackmire {
 
@@ -15,8 +16,15 @@ struct BucketGameplay final : TQCore::SaveData::BucketBase {
     static constexpr auto SKIPPED_ITEMS = "SKIPPED_ITEMS";
 
     BucketGameplay()
-        : BucketBase(BUCKET_KEY, {GEMS, LEVELS_WITHOUT_GEM_MULTIPLIER, UNLOCKED_ITEMS, CURRENT_COSMETIC_ITEM,
-                                  GAMES_BETWEEN_UNLOCKS, SKIPPED_ITEMS}) {}
+        : BucketBase(BUCKET_KEY, {GEMS,
+                                  LEVELS_WITHOUT_GEM_MULTIPLIER,
+                                  {UNLOCKED_ITEMS, NAMES},
+                                  CURRENT_COSMETIC_ITEM,
+                                  GAMES_BETWEEN_UNLOCKS,
+                                  {SKIPPED_ITEMS, NAMES}}) {}
+
+private:
+    static constexpr auto NAMES = &TQCore::SaveData::ReadList<std::string>;
 };
 
 }  // namespace Trackmire

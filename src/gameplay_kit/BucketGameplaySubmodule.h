@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/savedata/BucketBase.h"
+#include "core/savedata/SavedCollections.h"
 
 /// The saved values of the gameplay kit.
 struct BucketGameplaySubmodule final : TQCore::SaveData::BucketBase {
@@ -26,10 +27,26 @@ struct BucketGameplaySubmodule final : TQCore::SaveData::BucketBase {
     static constexpr auto VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC = "visits_to_prize_box_screen_no_cosmetic";
 
     BucketGameplaySubmodule()
-        : BucketBase(BUCKET_KEY,
-                     {SIMPLE_BANK_MONEY, PROGRESS_MANAGER_LEVEL, PROGRESS_MANAGER_STAGE, UPGRADE_MANAGER_UPGRADE,
-                      WHILE_AWAY_TIME_STAMP, UPGRADE_PURCHASED, UPGRADE_UNAFFORD_COUNT, UPGRADE_AFFORD_COUNT,
-                      UNLOCKED_ITEMS, SKIPPED_ITEMS, CURRENT_COSMETIC_ITEM, PRIZE_BOX_KEYS, PRIZE_BOX_CURRENT_INDEX,
-                      PROGRESS_REWARD_CURRENT_PERCENT, SEEN_COSMETICS, DOUBLE_BUTTON_IGNORE_COUNT,
-                      VISITS_TO_PRIZE_BOX_SCREEN, COSMETIC_UNLOCK_INDEX, VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC}) {}
+        : BucketBase(BUCKET_KEY, {SIMPLE_BANK_MONEY,
+                                  PROGRESS_MANAGER_LEVEL,
+                                  PROGRESS_MANAGER_STAGE,
+                                  UPGRADE_MANAGER_UPGRADE,
+                                  WHILE_AWAY_TIME_STAMP,
+                                  UPGRADE_PURCHASED,
+                                  UPGRADE_UNAFFORD_COUNT,
+                                  UPGRADE_AFFORD_COUNT,
+                                  {UNLOCKED_ITEMS, NAMES},
+                                  {SKIPPED_ITEMS, NAMES},
+                                  CURRENT_COSMETIC_ITEM,
+                                  PRIZE_BOX_KEYS,
+                                  PRIZE_BOX_CURRENT_INDEX,
+                                  PROGRESS_REWARD_CURRENT_PERCENT,
+                                  {SEEN_COSMETICS, NAMES},
+                                  DOUBLE_BUTTON_IGNORE_COUNT,
+                                  VISITS_TO_PRIZE_BOX_SCREEN,
+                                  COSMETIC_UNLOCK_INDEX,
+                                  VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC}) {}
+
+private:
+    static constexpr auto NAMES = &TQCore::SaveData::ReadList<std::string>;
 };

@@ -99,4 +99,33 @@ TEST_F(SavedValues, ACrashKeepsWhatWasSavedAtTheLastPause) {
     EXPECT_EQ(Core().GetInt("GEMS", 0), 1);
 }
 
+/// No bucket of the game keeps a dictionary; this one does.
+struct BucketScores final : SaveData::BucketBase {
+    BucketScores() : BucketBase("BUCKET_SCORES", {{"scores", &SaveData::ReadDictionary<std::string, int>}}) {}
+};
+
+TEST_F(SavedValues, ADamagedDictionaryIsMendedAsItsBucketLoadsBeforeAnyLaterSave) {
+    const std::string good = R"({"key":["a"],"value":[1]})";
+    const auto saveWithScores = [](const std::string& scores) {
+        BucketScores bucket;
+        bucket.SetValue("scores", scores);
+        bucket.SaveToDisk();
+        ASSERT_TRUE(Store().Save());
+    };
+    StartWithoutScene();
+    saveWithScores(good);
+    saveWithScores(R"({"key":5})");
+    Kill();
+
+    StartWithoutScene();
+    BucketScores().LoadFromDisk();
+    Store().SetInt("saved_again", 1);
+    Store().Save();
+    Kill();
+    StartWithoutScene();
+    BucketScores scores;
+    scores.LoadFromDisk();
+    EXPECT_EQ(*scores.GetValue("scores"), Platform::Json(good));
+}
+
 }  // namespace

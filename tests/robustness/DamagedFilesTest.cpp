@@ -310,4 +310,216 @@ TEST_P(DamagedValue, IsTakenFromTheSaveBeforeAndNeverSavedOverIt) {
 INSTANTIATE_TEST_SUITE_P(, DamagedValue, ::testing::ValuesIn(VALUE_DAMAGES),
                          [](const auto& info) { return info.param.name; });
 
+/// What the game holds of a saved text once it has read it.
+using Reading = Platform::Json (*)();
+
+Platform::Json NamesIn(const char* key) {
+    Platform::JsonList names;
+    for (std::string& name : TQCore::Vodevudu::Core()->GetList<std::string>(key)) names.emplace_back(std::move(name));
+    return names;
+}
+
+constexpr Reading BANKED_GEMS = [] { return Platform::Json(TQCore::Vodevudu::Core()->GetInt("GEMS", -1)); };
+constexpr Reading UNLOCKED_AND_EQUIPPED = [] {
+    return Platform::Json(Platform::JsonList{NamesIn("UNLOCKED_ITEMS"),
+                                             TQCore::Vodevudu::Core()->GetString("CURRENT_COSMETIC_ITEM", "")});
+};
+/// With the text as it is held, as a list that is no text would read as the list.
+constexpr Reading SEEN_COSMETICS = [] {
+    return Platform::Json(
+        Platform::JsonList{NamesIn("seen_cosmetics"), TQCore::Vodevudu::Core()->GetString("seen_cosmetics", "")});
+};
+constexpr Reading FIRST_EVENT = [] {
+    return Platform::Json(TQCore::Vodevudu::Core()->GetString("item_json", "", "0"));
+};
+constexpr Reading FIRST_ENTRY = [] {
+    return Platform::Json(Engine::State<Platform::Preferences>().GetString("transhist_transaction_1"));
+};
+constexpr Reading CONFIRMED_BALANCES = [] {
+    return Platform::Json(Engine::State<Platform::Preferences>().GetString("transhist_confirmed_balances"));
+};
+
+constexpr auto ENTRY_1 = R"({"mutationIndex":1,"amount":5,"type":"transaction","objectKey":"gems"})";
+constexpr auto ENTRY_2 = R"({"mutationIndex":2,"amount":6,"type":"transaction","objectKey":"gems"})";
+
+/// A damage to a saved text of one kind: the text under `key` in the preferences, or under `nested` within the
+/// bucket at `key`.
+struct TextDamage {
+    const char* name;
+    const char* key;
+    const char* nested;
+    Platform::Json (*inflict)(const std::string& good);
+    Reading read;
+};
+
+Platform::Json Names(Platform::Json list) {
+    return Platform::WriteJson(Platform::JsonTable{{"savedList", std::move(list)}});
+}
+
+Platform::Json Halved(const std::string& good) {
+    return good.substr(0, good.size() / 2);
+}
+
+constexpr TextDamage TEXT_DAMAGES[] = {
+    {"ABucket", "BUCKET_GAMEPLAY", nullptr, [](const std::string& good) { return Platform::Json(WithData(good, "*")); },
+     BANKED_GEMS},
+    {"AListReadAtStart", "BUCKET_GAMEPLAY", "UNLOCKED_ITEMS",
+     [](const std::string&) {
+         return Names(Platform::JsonList{1, 2});
+     },
+     UNLOCKED_AND_EQUIPPED},
+    {"AListReadLater", "BUCKET_GAMEPLAYSUBMODULE", "seen_cosmetics",
+     [](const std::string&) {
+         return Names(Platform::JsonList{1, 2});
+     },
+     SEEN_COSMETICS},
+    {"AJournalEntry", "transhist_transaction_1", nullptr, &Halved, FIRST_ENTRY},
+    {"TheConfirmedBalances", "transhist_confirmed_balances", nullptr, &Halved, CONFIRMED_BALANCES},
+    {"AStoredEvent", "BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE", "item_json0",
+     [](const std::string&) { return Platform::Json(7); }, FIRST_EVENT},
+    // Shapes that a reader could take for good ones.
+    {"AListThatIsNoText", "BUCKET_GAMEPLAYSUBMODULE", "seen_cosmetics",
+     [](const std::string& good) { return Platform::ParseJson(good); }, SEEN_COSMETICS},
+    {"AListThatIsANumber", "BUCKET_GAMEPLAY", "UNLOCKED_ITEMS", [](const std::string&) { return Names(5); },
+     UNLOCKED_AND_EQUIPPED},
+    {"ANumberAmongNames", "BUCKET_GAMEPLAY", "UNLOCKED_ITEMS",
+     [](const std::string&) {
+         return Names(Platform::JsonList{"Sparks", 5});
+     },
+     UNLOCKED_AND_EQUIPPED},
+    {"AnotherEntrysText", "transhist_transaction_1", nullptr,
+     [](const std::string&) { return Platform::Json(ENTRY_2); }, FIRST_ENTRY},
+    {"BalancesAsAList", "transhist_confirmed_balances", nullptr,
+     [](const std::string&) { return Platform::Json("[]"); }, CONFIRMED_BALANCES},
+};
+
+/// How the run after the damage ends, before the run that reads the text.
+enum class FirstRun {
+    /// Two runs in a row do.
+    QuitsBeforeTheTextIsRead,
+    IsKilledAfterItsFirstSave,
+    /// The same, with a first save that the game makes as it starts, before the market has read its journal.
+    IsKilledAfterASaveAsItStarts,
+};
+
+/// Every kind of saved text that the game keeps, damaged and then read in a later run. The game is offline, so that
+/// the journal's entries wait to be sent and are saved again.
+class DamagedTexts : public DamagedBucket {
+protected:
+    void SetUp() override {
+        DamagedBucket::SetUp();
+        SetReachable(false);
+        Platform::JsonTable stored = Stored(m_start);
+        stored.Set("transhist_transaction_id", 3);
+        stored.Set("last_transhist_transaction_id", 0);
+        stored.Set("transhist_transaction_1", ENTRY_1);
+        stored.Set("transhist_transaction_2", ENTRY_2);
+        Platform::WriteFileAtomically(Preferences(), Platform::WriteJson(std::move(stored), 2));
+        BeforeEveryStart([this] {
+            Engine::State<Platform::Preferences>().SetWriteHook([this](Platform::WriteStep step) {
+                if (step != Platform::WriteStep::Create || !m_savesBeforeTheKill) return;
+                if (*m_savesBeforeTheKill == 0) throw Platform::FileError("killed");
+                --*m_savesBeforeTheKill;
+            });
+        });
+        Start();
+        TQCore::Vodevudu::Core()->SetList<std::string>("UNLOCKED_ITEMS", {"Sparks", "Confetti"});
+        TQCore::Vodevudu::Core()->SetString("CURRENT_COSMETIC_ITEM", "Confetti");
+        TQCore::Vodevudu::Core()->SetList<std::string>("seen_cosmetics", {"Sparks", "Cards"});
+        Quit();
+        KeepDataFolder();
+        m_start = Platform::ReadFile(Preferences()).value();
+    }
+
+    /// With `saveAtStart`, the preferences also hold a key as earlier versions kept it, which the game moves and saves
+    /// as it starts.
+    void Damage(const TextDamage& damage, bool saveAtStart) const {
+        Platform::JsonTable stored = Stored(m_start);
+        const std::string held = *stored.Find(damage.key)->If<std::string>();
+        if (!damage.nested) {
+            stored.Set(damage.key, damage.inflict(held));
+        } else {
+            Platform::JsonTable table = *Platform::ParseJson(Gunzipped(held)).If<Platform::JsonTable>();
+            table.Set(damage.nested, damage.inflict(*table.Find(damage.nested)->If<std::string>()));
+            stored.Set(damage.key, WithData(held, Gzipped(table)));
+        }
+        if (saveAtStart) stored.Set("authCreationKey", "kept by an earlier version");
+        Platform::WriteFileAtomically(Preferences(), Platform::WriteJson(std::move(stored), 2));
+    }
+
+    /// Starts, and plays past the moment at which the game reads what it reads soon after the start.
+    Platform::Json StartAndRead(Reading read) {
+        Start();
+        RunFor(3s);
+        return read();
+    }
+
+    /// In the next runs, no save after this many reaches the disk, as if the game had been killed after them.
+    std::optional<int> m_savesBeforeTheKill;
+};
+
+class DamagedText : public DamagedTexts, public ::testing::WithParamInterface<std::tuple<TextDamage, FirstRun>> {};
+
+std::string DamagedTextName(const ::testing::TestParamInfo<DamagedText::ParamType>& info) {
+    constexpr const char* RUNS[] = {"_QuitBeforeItIsRead", "_KilledAfterTheFirstSave", "_KilledAfterASaveAtStart"};
+    return std::get<0>(info.param).name + std::string(RUNS[static_cast<int>(std::get<1>(info.param))]);
+}
+
+TEST_P(DamagedText, IsReadFromTheSaveBeforeInTheNextRun) {
+    const auto& [damage, firstRun] = GetParam();
+    Restore();
+    const Platform::Json good = StartAndRead(damage.read);
+    Kill();
+    // Not what a text that is lost reads as.
+    ASSERT_THAT(Platform::WriteJson(good), ::testing::Not(::testing::AnyOf("\"\"", "[[],\"\"]", "[]", "-1")));
+
+    Restore();
+    Damage(damage, firstRun == FirstRun::IsKilledAfterASaveAsItStarts);
+    if (firstRun == FirstRun::QuitsBeforeTheTextIsRead) {
+        // Twice, as the save before of the second is the first's.
+        for (int run = 0; run < 2; ++run) {
+            Start();
+            Quit();
+        }
+    } else {
+        m_savesBeforeTheKill = 1;
+        Start();
+        TQCore::Vodevudu::Core()->SaveBucketData();
+        RunFor(2s);
+        Kill();
+        m_savesBeforeTheKill.reset();
+    }
+    EXPECT_EQ(StartAndRead(damage.read), good);
+    EXPECT_THAT(m_log.TakeErrors(), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedText,
+                         ::testing::Combine(::testing::ValuesIn(TEXT_DAMAGES),
+                                            ::testing::Values(FirstRun::QuitsBeforeTheTextIsRead,
+                                                              FirstRun::IsKilledAfterItsFirstSave,
+                                                              FirstRun::IsKilledAfterASaveAsItStarts)),
+                         &DamagedTextName);
+
+TEST_F(DamagedTexts, ACrashAtEveryStartKeepsOneCopyOfTheDamage) {
+    const TextDamage& damage = TEXT_DAMAGES[1];
+    ASSERT_EQ(std::string(damage.nested), "UNLOCKED_ITEMS");
+    Restore();
+    const Platform::Json good = StartAndRead(damage.read);
+    Kill();
+    Restore();
+    Damage(damage, false);
+
+    m_savesBeforeTheKill = 0;
+    for (int run = 0; run < 20; ++run) {
+        StartAndRead(damage.read);
+        Kill();
+    }
+    m_savesBeforeTheKill.reset();
+    EXPECT_EQ(StartAndRead(damage.read), good);
+    const auto keptAside = [&](const fs::path& file) {
+        return file.filename().native().starts_with("preferences.json.BUCKET_GAMEPLAY.UNLOCKED_ITEMS.damaged");
+    };
+    EXPECT_EQ(std::ranges::count_if(DataFiles(), keptAside), 1);
+}
+
 }  // namespace

@@ -40,12 +40,14 @@ Platform::Preferences& Store() {
 
 }  // namespace
 
-BucketBase::BucketBase(std::string bucketKey, std::vector<const char*> keys)
+BucketBase::BucketBase(std::string bucketKey, std::vector<OwnedKey> keys)
     : m_bucketKey(std::move(bucketKey)), m_keys(std::move(keys)) {}
 
 void BucketBase::AddKeys(KeyTable& keyBucketDict) {
-    for (const char* key : m_keys) {
-        if (!keyBucketDict.emplace(key, this).second) Platform::Log::Error("two buckets own the key \"{}\"", key);
+    for (const OwnedKey& key : m_keys) {
+        if (!keyBucketDict.emplace(key.name, this).second) {
+            Platform::Log::Error("two buckets own the key \"{}\"", key.name);
+        }
     }
 }
 
@@ -85,7 +87,32 @@ void BucketBase::SaveToDisk() {
 
 void BucketBase::LoadFromDisk() {
     m_data = Store().GetDecoded<JsonTable>(m_bucketKey, DecodeBucket).value_or(JsonTable{});
+    DecodeSavedTexts();
     ProcessDataFromDisk();
+}
+
+void BucketBase::DecodeSavedTexts() {
+    // Mending a text changes the table, so its keys are gathered first.
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : m_data) keys.push_back(key);
+    for (const std::string& key : keys) {
+        const OwnedKey* owner = OwnerOf(key);
+        const auto saved = owner && owner->decode ? GetSavedText(key) : std::nullopt;
+        if (saved) Store().DecodeSaved(*saved, owner->decode);
+    }
+    for (const OwnedKey& key : m_keys) {
+        const auto legacy = key.decode ? Store().GetSavedText(key.name) : std::nullopt;
+        if (legacy) Store().DecodeSaved(*legacy, key.decode);
+    }
+}
+
+const BucketBase::OwnedKey* BucketBase::OwnerOf(std::string_view fullKey) const {
+    const OwnedKey* owner = nullptr;
+    for (const OwnedKey& key : m_keys) {
+        const std::string_view name = key.name;
+        if (fullKey.starts_with(name) && (!owner || name.size() > std::string_view(owner->name).size())) owner = &key;
+    }
+    return owner;
 }
 
 std::optional<Platform::SavedText> BucketBase::GetSavedText(const std::string& key) {

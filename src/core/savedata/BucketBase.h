@@ -19,6 +19,18 @@ class BucketBase {
 public:
     using KeyTable = std::map<std::string, BucketBase*, std::less<>>;
 
+    /// A key that the bucket owns. One whose values are saved texts says how they decode: `decode` throws when a text
+    /// is damaged. They are decoded as the bucket is loaded, before anything can be saved over the copies that the
+    /// save before holds of them.
+    struct OwnedKey {
+        // NOLINTNEXTLINE(google-explicit-constructor): a plain key is written as its name in a bucket's table.
+        OwnedKey(const char* name) : name(name) {}
+        OwnedKey(const char* name, Platform::SavedTextDecoder decode) : name(name), decode(std::move(decode)) {}
+
+        const char* name;
+        Platform::SavedTextDecoder decode;
+    };
+
     static constexpr auto KEY_VERSION = "version";
     static constexpr auto KEY_DATA = "data";
     static constexpr auto KEY_COMPRESSED = "compressed";
@@ -38,7 +50,8 @@ public:
     /// Writes to the preferences, and only when something has been set or deleted since the last time.
     void SaveToDisk();
     /// A damaged entry is kept aside and replaced by the previous save's copy, or by an empty bucket when that is
-    /// damaged too.
+    /// damaged too. So is each saved text that the bucket holds, and each that is kept under a key alone from before
+    /// there were buckets.
     void LoadFromDisk();
     /// The value held under the full key, with the previous save's copy of it; none when nothing is held there.
     std::optional<Platform::SavedText> GetSavedText(const std::string& key);
@@ -63,15 +76,18 @@ public:
     virtual std::optional<std::string> CutLegacyKey(const std::string& /*fullKey*/) const { return std::nullopt; }
 
 protected:
-    BucketBase(std::string bucketKey, std::vector<const char*> keys);
+    BucketBase(std::string bucketKey, std::vector<OwnedKey> keys);
 
     std::set<std::string> m_keysToIgnoreOnServerLoad;
 
 private:
     std::string StoredText() const;
+    void DecodeSavedTexts();
+    /// The key that owns a full key: the longest that begins it.
+    const OwnedKey* OwnerOf(std::string_view fullKey) const;
 
     std::string m_bucketKey;
-    std::vector<const char*> m_keys;
+    std::vector<OwnedKey> m_keys;
     Platform::JsonTable m_data;
     bool m_needsSaveToDisk = false;
     bool m_recievedRecentServerData = false;

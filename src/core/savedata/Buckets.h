@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/savedata/BucketBase.h"
+#include "core/savedata/SavedCollections.h"
 
 /// The framework's buckets and their keys. A key that ends in "_" is always used with a sub key.
 namespace TQCore::SaveData {
@@ -133,7 +134,7 @@ struct BucketAnalyticsProviderLocalStorage final : BucketBase {
     static constexpr auto ITEM_COUNT = "item_count";
     static constexpr auto ITEM_JSON = "item_json";
 
-    BucketAnalyticsProviderLocalStorage() : BucketBase(BUCKET_KEY, {ITEM_COUNT, ITEM_JSON}) {}
+    BucketAnalyticsProviderLocalStorage() : BucketBase(BUCKET_KEY, {ITEM_COUNT, {ITEM_JSON, &ReadObject}}) {}
 };
 
 struct BucketAnalytics final : BucketBase {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/assets/Fields.h"
 #include "platform/data/Json.h"
+#include "platform/storage/Preferences.h"
 
 /// Lists and dictionaries as the texts that they are saved as: {"savedList":[...]} and {"key":[...],"value":[...]}.
 /// An element is of any type that converts to a `Json` and can be read as a field.
@@ -17,8 +18,7 @@ inline constexpr auto LIST_FIELD = "savedList";
 inline constexpr auto KEYS_FIELD = "key";
 inline constexpr auto VALUES_FIELD = "value";
 
-/// Hands over a saved text to be decoded; see Platform::Preferences::DecodeSaved.
-using SavedTextDecoder = std::function<void(std::string_view text)>;
+using Platform::SavedTextDecoder;
 
 /// None when the table cannot be written.
 std::optional<std::string> EncodeWrapper(Platform::JsonTable wrapper);
@@ -28,6 +28,9 @@ Platform::JsonList ReadWrapperField(std::string_view text, std::string_view fiel
 struct SavedTextError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// A text that holds a JSON object, as a stored event does. Throws SavedTextError when it holds anything else.
+Platform::JsonTable ReadObject(std::string_view text);
 
 template <class T>
 std::optional<T> DecodeElement(const Platform::Json& json) {

@@ -13,11 +13,11 @@ using Bucket = TQCore::SaveData::BucketAnalyticsProviderLocalStorage;
 using TQCore::Vodevudu;
 namespace JsonSerializer = TQCore::Utils::JsonSerializer;
 
-/// A damaged page is taken from the save before, as every saved text is; none when no copy decodes.
-Platform::Json ReadPage(int page) {
-    Platform::Json event;
+/// A damaged page is taken from the save before, as every saved text is; empty when no copy decodes.
+Platform::JsonTable ReadPage(int page) {
+    Platform::JsonTable event;
     Vodevudu::Core()->DecodeSavedText(Bucket::ITEM_JSON, std::to_string(page),
-                                      [&](std::string_view text) { event = JsonSerializer::JsonDecode(text); });
+                                      [&](std::string_view text) { event = TQCore::SaveData::ReadObject(text); });
     return event;
 }
 
@@ -30,9 +30,8 @@ void AnalyticProviderLocalStorage::Initialise() {
 std::vector<Platform::JsonTable> AnalyticProviderLocalStorage::GetAllEventsFromStorage(bool clear) {
     std::vector<Platform::JsonTable> events;
     for (int page = 0; page < m_pageCount; ++page) {
-        Platform::Json stored = ReadPage(page);
-        auto* event = stored.If<Platform::JsonTable>();
-        if (event && !event->empty()) events.push_back(std::move(*event));
+        Platform::JsonTable event = ReadPage(page);
+        if (!event.empty()) events.push_back(std::move(event));
     }
     if (clear) {
         m_pageCount = 0;

@@ -30,6 +30,34 @@ void StoreEntry(const Mutation& entry) {
     Store().SetString(EntryKey(entry.mutationIndex), entry.ToJson());
 }
 
+int32_t StoredMutationIndex() {
+    return std::max(Store().GetInt(MutationHistoryManager::MUTATION_INDEX, 1), 1);
+}
+
+int32_t StoredLastIndexSent(int32_t mutationIndex) {
+    return std::clamp(Store().GetInt(MutationHistoryManager::LAST_MUTATION_INDEX), 0, mutationIndex - 1);
+}
+
+/// The pending entry; none when no copy of it decodes. One stored under another entry's number is damaged, or it
+/// would be uploaded twice.
+std::optional<Mutation> ReadEntry(int32_t index) {
+    const auto decode = [index](std::string_view text) {
+        std::optional<Mutation> entry = Mutation::FromJson(text);
+        if (!entry || entry->mutationIndex != index) throw std::runtime_error("not the journal's entry");
+        return std::move(*entry);
+    };
+    return Store().GetDecoded<Mutation>(EntryKey(index), decode);
+}
+
+std::optional<Platform::Json> ReadConfirmed() {
+    const auto decode = [](std::string_view text) {
+        Platform::Json stored = Platform::ParseJson(text);
+        if (!stored.Is<Platform::JsonTable>()) throw Platform::JsonError("not an object");
+        return stored;
+    };
+    return Store().GetDecoded<Platform::Json>(MutationHistoryManager::CONFIRMED_BALANCES, decode);
+}
+
 }  // namespace
 
 void MutationHistoryManager::Initialise() {
@@ -46,9 +74,15 @@ void MutationHistoryManager::Initialise() {
     RequestSendToServer(true);
 }
 
+void MutationHistoryManager::DecodeSavedTexts() {
+    const int32_t mutationIndex = StoredMutationIndex();
+    for (int32_t index = StoredLastIndexSent(mutationIndex) + 1; index < mutationIndex; ++index) ReadEntry(index);
+    ReadConfirmed();
+}
+
 void MutationHistoryManager::Load() {
-    m_currentMutationIndex = std::max(Store().GetInt(MUTATION_INDEX, 1), 1);
-    m_lastMutationIndexSent = std::clamp(Store().GetInt(LAST_MUTATION_INDEX), 0, m_currentMutationIndex - 1);
+    m_currentMutationIndex = StoredMutationIndex();
+    m_lastMutationIndexSent = StoredLastIndexSent(m_currentMutationIndex);
     m_lastMutation = nullptr;
     for (Ledger* ledger : {&m_bank, &m_inventory}) {
         ledger->mutationTree.clear();
@@ -56,25 +90,15 @@ void MutationHistoryManager::Load() {
     }
 
     for (int32_t index = m_lastMutationIndexSent + 1; index < m_currentMutationIndex; ++index) {
-        const auto decode = [index](std::string_view text) {
-            std::optional<Mutation> entry = Mutation::FromJson(text);
-            if (!entry || entry->mutationIndex != index) throw std::runtime_error("not the journal's entry");
-            return std::move(*entry);
-        };
         // An entry that no copy decodes is skipped.
-        if (auto entry = Store().GetDecoded<Mutation>(EntryKey(index), decode)) AddToTree(std::move(*entry));
+        if (auto entry = ReadEntry(index)) AddToTree(std::move(*entry));
     }
     LoadConfirmed();
 }
 
 void MutationHistoryManager::LoadConfirmed() {
     for (Ledger* ledger : {&m_bank, &m_inventory}) ledger->confirmed.clear();
-    const auto decode = [](std::string_view text) {
-        Platform::Json stored = Platform::ParseJson(text);
-        if (!stored.Is<Platform::JsonTable>()) throw Platform::JsonError("not an object");
-        return stored;
-    };
-    const std::optional<Platform::Json> stored = Store().GetDecoded<Platform::Json>(CONFIRMED_BALANCES, decode);
+    const std::optional<Platform::Json> stored = ReadConfirmed();
     for (Ledger* ledger : {&m_bank, &m_inventory}) {
         const Platform::Json* member = stored ? stored->Find(ledger->name) : nullptr;
         const auto* sums = member ? member->If<Platform::JsonTable>() : nullptr;

@@ -32,6 +32,9 @@ public:
 
     /// Reads the limits from the settings, loads what is pending and uploads it.
     void Initialise();
+    /// Decodes the pending entries and the confirmed balances as they are stored, so that a damaged one is mended from
+    /// the save before while that still holds a good copy. The app calls it before anything can be saved.
+    static void DecodeSavedTexts();
 
     /// False for an amount of 0, or when a cap refuses the change.
     bool DoBankTransaction(const std::string& currencyCode, int32_t amount);
