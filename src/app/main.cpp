@@ -1,4 +1,3 @@
-#include <atomic>
 #include <csignal>
 #include <iostream>
 
@@ -12,23 +11,16 @@
 #include "platform/config/AppInfo.h"
 #include "platform/storage/AssetFolder.h"
 #include "platform/storage/Files.h"
+#include "platform/threads/EndingSignals.h"
 #include "services/localisation/LocalisationManager.h"
 
 namespace {
 
-std::atomic<bool> s_quitRequested = false;
-/// The last SIGINT, SIGTERM or SIGHUP that asked the game to end; 0 before any.
-std::atomic<int> s_quitSignal = 0;
+bool s_closeRequested = false;
 bool s_windowOpened = false;
 
 void HandleSignals() {
-    struct sigaction quit {};
-    quit.sa_handler = [](int signal) {
-        s_quitSignal = signal;
-        s_quitRequested = true;
-    };
-    quit.sa_flags = SA_RESTART;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &quit, nullptr);
+    Platform::CatchEndingSignals();
     // A connection that the other side has closed is a failed request, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
 }
@@ -51,7 +43,7 @@ void Handle(Engine::WindowEvent event, App& app) {
         case Restored: return app.SetPaused(false);
         case FocusLost: return app.SetFocused(false);
         case FocusGained: return app.SetFocused(true);
-        case CloseRequested: s_quitRequested = true;
+        case CloseRequested: s_closeRequested = true;
     }
 }
 
@@ -66,7 +58,7 @@ void Play(const Options& options) {
     Engine::AudioOutput::OpenDevice();
 
     app.LoadFirstScene();
-    while (!s_quitRequested) {
+    while (!s_closeRequested && !Platform::FirstEndingSignal()) {
         const double seconds = window->WaitForNextFrame();
         for (const Engine::WindowEvent event : window->PollEvents()) Handle(event, app);
         if (!app.IsPaused()) app.Step(seconds);
@@ -90,10 +82,12 @@ std::string TextWithoutTheGame(const char* key) {
 
 int Complain(const std::exception& error, int status) {
     return ReportFatalError(error, status, std::cerr, [](const std::string& reason) {
-        // Asked to end before the box could show, the game does not show it.
-        if (const int signal = s_quitSignal; signal != 0) return std::optional(signal);
         const char* title = s_windowOpened ? "ErrorBox.Stopped" : "ErrorBox.CannotStart";
-        return Engine::ShowErrorBox(TextWithoutTheGame(title), reason).signal;
+        // The title is read in the box's own process, which a signal ends however long the language file takes.
+        const std::optional<int> signal =
+            Engine::ShowErrorBox([title] { return TextWithoutTheGame(title); }, reason).signal;
+        // One that came where no box could show, or once the box was closed, is answered all the same.
+        return signal ? signal : Platform::FirstEndingSignal();
     });
 }
 

@@ -5,11 +5,15 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
+#include "platform/storage/Files.h"
 #include "support/Folders.h"
 #include "support/Process.h"
 #include "support/VirtualDisplay.h"
@@ -42,6 +46,51 @@ bool Within(Clock::duration limit, Condition condition) {
     return condition();
 }
 
+/// A lease on a file: whoever opens it waits until the file is let go, and the holder can see that someone waits.
+class HeldFile {
+public:
+    explicit HeldFile(const std::filesystem::path& file) : m_file(open(file.c_str(), O_RDWR | O_CLOEXEC)) {
+        // The holder is sent SIGIO, which would end it, when someone starts to wait; this test looks instead.
+        std::signal(SIGIO, SIG_IGN);
+        m_held = fcntl(m_file, F_SETLEASE, F_WRLCK) == 0;
+    }
+    ~HeldFile() {
+        LetGo();
+        close(m_file);
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    bool IsHeld() const { return m_held; }
+    bool IsAwaited() const { return fcntl(m_file, F_GETLEASE) != F_WRLCK; }
+    void LetGo() const { fcntl(m_file, F_SETLEASE, F_UNLCK); }
+
+private:
+    int m_file;
+    bool m_held = false;
+};
+
+/// The game copied into `folder`, with its assets linked to but for the language files, which are its own.
+struct GameCopy {
+    explicit GameCopy(const std::filesystem::path& folder) : program(folder / "trackmire") {
+        namespace fs = std::filesystem;
+        const fs::path shipped = Testing::SourceFolder() / "assets";
+        const fs::path assets = folder / "assets";
+        fs::create_directories(assets / "Configs");
+        fs::copy_file(Testing::BuiltProgram("trackmire"), program);
+        for (const fs::path& from : {shipped, shipped / "Configs"}) {
+            for (const auto& entry : fs::directory_iterator(from)) {
+                const fs::path to = assets / entry.path().lexically_relative(shipped);
+                if (!fs::exists(to) && to.filename() != "Localisation") fs::create_symlink(entry, to);
+            }
+        }
+        fs::copy(shipped / "Configs/Localisation", assets / "Configs/Localisation");
+    }
+
+    std::filesystem::path program;
+    std::filesystem::path texts = program.parent_path() / "assets/Configs/Localisation/Localisation_en.txt";
+};
+
 class ErrorBox : public testing::Test {
 protected:
     ErrorBox() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
@@ -59,13 +108,14 @@ protected:
         }
     }
 
-    /// The game, told of a configuration that is not there, so that it shows why it cannot start.
-    pid_t StartFailingGame() {
-        const std::string missing = (m_scratch.Path() / "missing.json").native();
-        return Testing::Launch({Testing::BuiltProgram("trackmire"), "--config", missing, "--data-dir",
-                                (m_scratch.Path() / "data").native()},
-                               open(Said().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600),
-                               {"DISPLAY=" + m_display.Name(), "SDL_VIDEODRIVER=x11", "LANGUAGE=en", "LC_ALL=C"});
+    /// The game, told of a configuration that is not there or not JSON, so that it shows why it cannot start.
+    pid_t StartFailingGame(const std::filesystem::path& program = Testing::BuiltProgram("trackmire"),
+                           const std::filesystem::path& configuration = "missing.json",
+                           const std::string& driver = "x11") {
+        return Testing::Launch(
+            {program, "--config", m_scratch.Path() / configuration, "--data-dir", (m_scratch.Path() / "data").native()},
+            open(Said().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600),
+            {"DISPLAY=" + m_display.Name(), "SDL_VIDEODRIVER=" + driver, "LANGUAGE=en", "LC_ALL=C"});
     }
 
     /// Where the game's output and errors go.
@@ -92,6 +142,45 @@ TEST_F(ErrorBox, GoesAtASignalAndTheGameEndsAsASignalledProgramWould) {
         EXPECT_TRUE(Within(1s, [&] { return LiveChildren() == std::vector{m_display.Server()}; }));
         EXPECT_FALSE(m_display.HasWindow("cannot start"));
         EndLeftovers();
+    }
+}
+
+TEST_F(ErrorBox, EndsTheGameAtASignalThatComesBeforeItShows) {
+    const GameCopy copy(m_scratch.Path() / "copy");
+    Platform::WriteFileAtomically(m_scratch.Path() / "broken.json", "{");
+    struct Stage {
+        const char* name;
+        std::filesystem::path held;
+        /// Whether the game is to end even while the file is held.
+        bool endsWhileHeld;
+        std::string driver = "x11";
+    };
+    const Stage stages[] = {
+        {"reading the configuration", m_scratch.Path() / "broken.json", false},
+        {"reading the configuration, where no box can show", m_scratch.Path() / "broken.json", false, "offscreen"},
+        {"reading the box's title, once the reason is told", copy.texts, true}};
+    for (const auto& [stage, held, endsWhileHeld, driver] : stages) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(fmt::format("{} while {}", strsignal(signal), stage));
+            const HeldFile file(held);
+            ASSERT_TRUE(file.IsHeld()) << strerror(errno);
+            const pid_t game = StartFailingGame(copy.program, "broken.json", driver);
+            Within(60s, [&] { return file.IsAwaited() || Testing::HasEnded(game); });
+            ASSERT_TRUE(file.IsAwaited()) << std::ifstream(Said()).rdbuf();
+
+            kill(game, signal);
+            if (!endsWhileHeld) file.LetGo();
+            const bool ended = Within(1s, [&] { return Testing::HasEnded(game); });
+            file.LetGo();
+            EXPECT_TRUE(ended);
+            EXPECT_FALSE(m_display.HasWindow("cannot start"));
+            if (!ended) kill(game, SIGKILL);
+            const int status = Testing::Await(game);
+            EXPECT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+            EXPECT_THAT(Platform::ReadFile(Said()), testing::Optional(testing::HasSubstr("broken.json: not JSON")));
+            EndLeftovers();
+        }
     }
 }
 

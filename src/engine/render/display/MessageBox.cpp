@@ -51,14 +51,16 @@ std::string WrapText(std::string_view text, size_t width) {
     }
 }
 
-Platform::SignalledRun ShowErrorBox(const std::string& title, const std::string& text) {
+Platform::SignalledRun ShowErrorBox(const std::function<std::string()>& title, const std::string& text) {
     // SDL's own box ignores the driver that was asked for, and would show itself on the desktop regardless.
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return {};
     const std::string wrapped = WrapText(text, BOX_WIDTH);
     // SDL waits for its box in a process of its own that no signal can end; this one and its group can be ended.
-    return Platform::RunUntilSignalled(
-        [&] { return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr) == 0; });
+    return Platform::RunUntilSignalled([&] {
+        const std::string titleText = title();
+        return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, titleText.c_str(), wrapped.c_str(), nullptr) == 0;
+    });
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,10 @@ namespace Engine {
 
 /// Shows `text`, wrapped to a box's width, in a message box of the desktop's, and returns once the player has closed
 /// it. Needs no window or Runtime. Fails at once where there is no desktop, or SDL has been told to draw offscreen.
-/// A SIGINT, SIGTERM or SIGHUP closes the box and is handed back, so that a closing session need not wait on it.
-Platform::SignalledRun ShowErrorBox(const std::string& title, const std::string& text);
+/// The box and its `title`, which may take long to find, come from a process of their own: a SIGINT, SIGTERM or SIGHUP
+/// that comes while either is under way ends it and is handed back, so that a closing session need not wait on it.
+/// Where a box could show, one that came earlier is handed back at once, and none shows.
+Platform::SignalledRun ShowErrorBox(const std::function<std::string()>& title, const std::string& text);
 
 /// `text` with each of its lines broken between words so that none is longer than `width` characters. A word longer
 /// than that is broken where it reaches the width.
