@@ -28,6 +28,24 @@ TEST(Encoding, PercentEscapes) {
     for (const char* text : {"%", "%4", "%4g", "%-1"}) EXPECT_EQ(PercentDecode(text), std::nullopt) << text;
 }
 
+TEST(Encoding, ShowsWhatIsNotUtf8AsEscapedBytes) {
+    // Each form that the standard rules out, at its edge, and the characters just inside it.
+    const std::pair<std::string, std::string> cases[] = {{"a\0é€😀\U0010FFFF\t"s, "a\0é€😀\U0010FFFF\t"s},
+                                                         {"caf\xe9", R"(caf\xE9)"},
+                                                         {"\x80\xbf", R"(\x80\xBF)"},
+                                                         {"\xc0\xaf\xc1\xbf", R"(\xC0\xAF\xC1\xBF)"},
+                                                         {"\xe0\x9f\xbf", R"(\xE0\x9F\xBF)"},
+                                                         {"\xed\xa0\x80", R"(\xED\xA0\x80)"},
+                                                         {"\xf0\x8f\xbf\xbf", R"(\xF0\x8F\xBF\xBF)"},
+                                                         {"\xf4\x90\x80\x80", R"(\xF4\x90\x80\x80)"},
+                                                         {"\xf5\x80\x80\x80", R"(\xF5\x80\x80\x80)"},
+                                                         {"\xe2\x82 \xe2\x82", R"(\xE2\x82 \xE2\x82)"}};
+    for (const auto& [bytes, shown] : cases) {
+        EXPECT_EQ(EscapeNonUtf8(bytes), shown);
+        EXPECT_EQ(Utf8ValidSize(bytes), std::min(shown.find("\\x"), bytes.size())) << shown;
+    }
+}
+
 TEST(Hashing, MatchesPublishedDigests) {
     EXPECT_EQ(EncodeHex(Md5("abc"), LetterCase::Upper), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(EncodeHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/config/Configuration.h"
+#include "platform/data/Encoding.h"
 #include "platform/device/Device.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/net/CurlTransport.h"
@@ -20,6 +21,7 @@
 namespace Platform {
 namespace {
 
+using namespace std::literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -189,7 +191,7 @@ TEST_F(Services, LanguageAndRegionComeFromTheLocale) {
 
 TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
     Configuration configuration{.testBaseUrl = "kept"};
-    const auto apply = [&](const char* text) {
+    const auto apply = [&](std::string_view text) {
         WriteFileAtomically(m_folder / "config.json", text);
         configuration.ApplyFile(m_folder / "config.json");
     };
@@ -198,16 +200,38 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
     EXPECT_EQ(configuration.testBaseUrl, "kept");
 
     // In each message, FILE stands for the file's name and FOLDER for its folder.
-    const std::pair<const char*, const char*> faults[] = {
+    const std::pair<std::string_view, const char*> faults[] = {
         {"", "FILE: not JSON at line 1, column 1: the text ends too soon"},
         {"{", "FILE: not JSON at line 1, column 2: the text ends too soon"},
+        {"// nothing but a comment", "FILE: not JSON at line 1, column 25: the text ends too soon"},
         {"{\n  \"liveBaseUrl\": \"https://a.example/\",\n}", "FILE: not JSON at line 3, column 1: found \"}\""},
+        {"{\n  \"liveBaseUrl\": tru,\n  \"caFile\": \"\"\n}",
+         "FILE: not JSON at line 2, column 18: found the word \"tru\""},
         {"{\"liveBaseUrl\" \"https://a.example/\"}",
          "FILE: not JSON at line 1, column 16: found the text \"https://a.example/\""},
+        {R"({"caFile": "a\"b\\" "say \"hi\""})", R"(FILE: not JSON at line 1, column 21: found the text "say \"hi\"")"},
+        {R"({"caFile": "" /* "a */ "b"})", R"(FILE: not JSON at line 1, column 24: found the text "b")"},
         {"{\"liveBaseUrl\": tru }", "FILE: not JSON at line 1, column 17: found the word \"tru\""},
-        {"{\"caFile\": \"\x01\"}", "FILE: not JSON at line 1, column 13: found the control character U+0001"},
+        {"{\"liveBaseUrl\": true\x01}", "FILE: not JSON at line 1, column 21: found a control character (U+0001)"},
+        {"{\"liveBaseUrl\": / 1}", "FILE: not JSON at line 1, column 18: found a space"},
+        {"{\"liveBaseUrl\": /\t1}", "FILE: not JSON at line 1, column 18: found a tab"},
+        {"{\"liveBaseUrl\": /\n1}", "FILE: not JSON at line 1, column 18: found the end of a line"},
+        {"{\"caFile\": \"\x01\"}", "FILE: not JSON at line 1, column 13: found a control character (U+0001) in a text"},
+        {"{\"caFile\": \"a\tb\"}", "FILE: not JSON at line 1, column 14: found a tab in a text"},
+        {"{\"caFile\": \"a\nb\"}", "FILE: not JSON at line 1, column 14: found the end of a line in a text"},
+        {"{\"liveBaseUrl\": \"https://x\0y/\"}"sv,
+         "FILE: not JSON at line 1, column 27: found a control character (U+0000) in a text"},
+        {"{}\0{\"caFile\":tru}"sv, "FILE: not JSON at line 1, column 3: found a control character (U+0000)"},
+        {"// a\0b\n{}"sv, "FILE: not JSON at line 1, column 5: found a control character (U+0000)"},
         {"{\"caFile\": \"\xff\"}",
-         "FILE: not JSON at line 1, column 13: found the byte 0xFF, which is not a character of UTF-8 text"},
+         R"(FILE: not JSON at line 1, column 13: found the byte 0xFF in the text "\xFF", which is not UTF-8)"},
+        {"{\"caFile\": \"déjà caf\xe9\"}",
+         R"(FILE: not JSON at line 1, column 21: found the byte 0xE9 in the text "déjà caf\xE9", which is not UTF-8)"},
+        {"{\"caFile\": \xff}",
+         "FILE: not JSON at line 1, column 12: found the byte 0xFF, which is not a character of UTF-8 text"},
+        {"{\"caFile\": é}", "FILE: not JSON at line 1, column 12: found \"é\""},
+        {R"({"caFile": "\q"})",
+         R"(FILE: not JSON at line 1, column 13: found "\q" in a text, which is no escape of JSON)"},
         {"{\"caFile\": \"déjà\" ?}", "FILE: not JSON at line 1, column 19: found \"?\""},
         {"{} {}", "FILE: not JSON at line 1, column 4: found \"{\""},
         {"[]", "FILE: expected a JSON object"},
@@ -219,7 +243,7 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
     for (const auto& [text, message] : faults) {
         std::string expected = std::regex_replace(message, std::regex("FILE"), file);
         expected = std::regex_replace(expected, std::regex("FOLDER"), m_folder.native());
-        EXPECT_THAT([&] { apply(text); }, testing::ThrowsMessage<ConfigurationError>(expected)) << text;
+        EXPECT_THAT([&] { apply(text); }, testing::ThrowsMessage<ConfigurationError>(expected)) << EscapeNonUtf8(text);
     }
 }
 

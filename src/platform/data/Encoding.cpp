@@ -1,5 +1,7 @@
 #include "platform/data/Encoding.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -99,6 +101,55 @@ size_t Utf8PrefixSize(std::string_view text, size_t count) {
         if (!IsUtf8Continuation(text[end]) && seen++ == count) break;
     }
     return end;
+}
+
+namespace {
+
+/// The size of the well-formed character that `bytes` begins with; 0 when it begins with none.
+size_t Utf8CharacterSize(std::string_view bytes) {
+    const auto byte = [&](size_t at) -> unsigned {
+        return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0;
+    };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return bytes.empty() ? 0 : 1;
+    // The second byte's bounds rule out overlong forms, surrogates and what lies beyond U+10FFFF.
+    struct Form {
+        unsigned firstLead, lastLead, lowSecond, highSecond;
+        size_t size;
+    };
+    constexpr Form FORMS[] = {{0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3},
+                              {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4},
+                              {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4}};
+    for (const Form& form : FORMS) {
+        if (lead < form.firstLead || lead > form.lastLead) continue;
+        if (byte(1) < form.lowSecond || byte(1) > form.highSecond) return 0;
+        for (size_t at = 2; at < form.size; ++at) {
+            if (!IsUtf8Continuation(static_cast<char>(byte(at)))) return 0;
+        }
+        return form.size;
+    }
+    return 0;
+}
+
+}  // namespace
+
+size_t Utf8ValidSize(std::string_view bytes) {
+    size_t valid = 0;
+    while (const size_t size = Utf8CharacterSize(bytes.substr(valid))) valid += size;
+    return valid;
+}
+
+std::string EscapeNonUtf8(std::string_view bytes) {
+    std::string text;
+    while (!bytes.empty()) {
+        const size_t valid = Utf8ValidSize(bytes);
+        text.append(bytes.substr(0, valid));
+        bytes.remove_prefix(valid);
+        if (bytes.empty()) break;
+        text += fmt::format("\\x{:02X}", static_cast<unsigned char>(bytes.front()));
+        bytes.remove_prefix(1);
+    }
+    return text;
 }
 
 }  // namespace Platform

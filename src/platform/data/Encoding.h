@@ -20,6 +20,11 @@ constexpr bool IsUtf8Continuation(char byte) {
 size_t Utf8Length(std::string_view text);
 /// How many bytes its first `count` characters take: all of it when it holds fewer.
 size_t Utf8PrefixSize(std::string_view text, size_t count);
+/// How many of its first bytes are well-formed UTF-8, as the standard has it: with no surrogate, overlong form or
+/// character beyond U+10FFFF. All of them when the whole is.
+size_t Utf8ValidSize(std::string_view bytes);
+/// The bytes that are well-formed UTF-8 as they are and each other as \xHH, so that all of them can be shown as text.
+std::string EscapeNonUtf8(std::string_view bytes);
 
 /// Changes A to Z only, whatever the locale.
 std::string ToLowerAscii(std::string_view text);
