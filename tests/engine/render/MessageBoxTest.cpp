@@ -20,6 +20,7 @@ TEST(MessageBox, WrapsBetweenWordsAndBreaksOnlyAWordTooLongForALine) {
         {"déjà vu ça", "déjà vu ça"},
         {"déjà vu über ça", "déjà vu\nüber ça"},
         {"ééééééééééé", "éééééééééé\né"},
+        {"caf\xe9 is", "caf\\xE9 is"},
     };
     for (const auto& [text, wrapped] : CASES) EXPECT_EQ(Engine::WrapText(text, 10), wrapped) << text;
 }

@@ -40,7 +40,8 @@ void WrapLine(std::string_view line, size_t width, std::string& wrapped) {
 
 }  // namespace
 
-std::string WrapText(std::string_view text, size_t width) {
+std::string WrapText(std::string_view bytes, size_t width) {
+    const std::string text = Platform::EscapeNonUtf8(bytes);
     std::string wrapped;
     for (size_t start = 0;;) {
         const size_t end = text.find('\n', start);

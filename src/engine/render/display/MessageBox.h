@@ -15,8 +15,9 @@ namespace Engine {
 /// Where a box could show, one that came earlier is handed back at once, and none shows.
 Platform::SignalledRun ShowErrorBox(const std::function<std::string()>& title, const std::string& text);
 
-/// `text` with each of its lines broken between words so that none is longer than `width` characters. A word longer
-/// than that is broken where it reaches the width.
-std::string WrapText(std::string_view text, size_t width);
+/// `bytes` with each of its lines broken between words so that none is longer than `width` characters. A word longer
+/// than that is broken where it reaches the width. A byte that is not UTF-8, such as one in a file's name, is written
+/// as \xHH, where the box would end the text.
+std::string WrapText(std::string_view bytes, size_t width);
 
 }  // namespace Engine
