@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <charconv>
 #include <regex>
 
@@ -38,7 +39,8 @@ const CLI::Validator A_SIZE(
     "");
 const CLI::Validator NOT_EMPTY([](const std::string& text) { return text.empty() ? "the name is empty" : ""; }, "");
 
-/// The parser's own words for a value that is missing or given twice, in a player's; others as they are.
+/// The parser's own words for a value that is missing or given twice, in a player's; others as they are but for a
+/// first capital, as each follows the program's name, as every complaint of the game's does.
 const std::pair<std::regex, const char*> PLAIN_WORDS[] = {
     {std::regex("^(\\S+): 1 required (\\S+) missing$"), "$1: no $2 follows it"},
     {std::regex("^(\\S+): At Most 1 required but received (\\d+)$"), "$1: given $2 times, where it takes one"},
@@ -49,6 +51,11 @@ std::string InPlainWords(const CLI::App* parser, const CLI::Error& error) {
     for (const auto& [form, plain] : PLAIN_WORDS) {
         if (std::regex_match(message, form)) message = std::regex_replace(message, form, plain);
     }
+    if (message.size() > 1 && std::isupper(static_cast<unsigned char>(message[0])) &&
+        std::islower(static_cast<unsigned char>(message[1]))) {
+        message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
+    }
+    message = fmt::format("{}: {}", Platform::AppInfo::PRODUCT_ID, message);
     return CLI::FailureMessage::simple(parser, CLI::Error(error.get_name(), message, error.get_exit_code()));
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "app/Options.h"
@@ -90,8 +92,8 @@ TEST(CommandLine, Answers) {
 
 TEST(CommandLine, NamesWhatIsWrong) {
     const std::pair<std::vector<const char*>, const char*> cases[] = {
-        {{"--fast"}, "The following argument was not expected: --fast"},
-        {{"extra"}, "The following argument was not expected: extra"},
+        {{"--fast"}, "the following argument was not expected: --fast"},
+        {{"extra"}, "the following argument was not expected: extra"},
         {{"--size=banana"}, "--size: banana is not a size in pixels such as 540x960, with each side from 120 to 8192"},
         {{"--size=540"}, "--size: 540 is not a size in pixels such as 540x960, with each side from 120 to 8192"},
         {{"--size=0x960"}, "--size: 0x960 is not a size in pixels such as 540x960, with each side from 120 to 8192"},
@@ -110,7 +112,7 @@ TEST(CommandLine, NamesWhatIsWrong) {
         line.insert(line.end(), arguments.begin(), arguments.end());
         std::ostringstream out, errors;
         EXPECT_EQ(std::get<int>(Options::Parse(line, out, errors)), Options::EXIT_BAD_USE) << message;
-        EXPECT_EQ(errors.str(), std::string(message) + "\nRun with --help for more information.\n");
+        EXPECT_EQ(errors.str(), fmt::format("trackmire: {}\nRun with --help for more information.\n", message));
         EXPECT_EQ(out.str(), "");
     }
 }
