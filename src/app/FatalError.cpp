@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/config/AppInfo.h"
+#include "platform/threads/EndingSignals.h"
 
 namespace {
 
@@ -16,12 +17,11 @@ bool BeginsWithAFileName(std::string_view reason) {
 }  // namespace
 
 int ReportFatalError(const std::exception& error, int status, std::ostream& terminal, const ShowReason& showBox) {
-    constexpr int SIGNALLED = 128;
     terminal << Platform::AppInfo::PRODUCT_ID << ": " << error.what() << std::endl;
     std::string reason = error.what();
     if (!reason.empty() && !BeginsWithAFileName(reason)) {
         reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
     }
     const std::optional<int> signal = showBox(reason);
-    return signal ? SIGNALLED + *signal : status;
+    return signal ? Platform::SignalledStatus(*signal) : status;
 }

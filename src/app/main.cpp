@@ -47,7 +47,8 @@ void Handle(Engine::WindowEvent event, App& app) {
     }
 }
 
-void Play(const Options& options) {
+/// The signal that ended the game, if one did: the game still pauses, saves and quits first.
+std::optional<int> Play(const Options& options) {
     AppEnvironment environment = DesktopEnvironment(options);
     // The window outlives the app, whose textures and meshes live in it, but is not opened if the app cannot start.
     std::optional<Engine::Window> window;
@@ -64,6 +65,7 @@ void Play(const Options& options) {
         if (!app.IsPaused()) app.Step(seconds);
     }
     app.Quit();
+    return Platform::FirstEndingSignal();
 }
 
 /// A text of the language file, read without the game, which has failed; the game's name if even that fails.
@@ -98,7 +100,9 @@ int main(int argc, char** argv) {
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     HandleSignals();
     try {
-        Play(std::get<Options>(parsed));
+        // Ended by a signal, the game tells whoever started it so, as a program that the signal had killed would.
+        if (const std::optional<int> signal = Play(std::get<Options>(parsed)))
+            return Platform::SignalledStatus(*signal);
     } catch (const Platform::ConfigurationError& error) {
         return Complain(error, Options::EXIT_BAD_USE);
     } catch (const Platform::FileError& error) {

@@ -110,7 +110,8 @@ private:
         }
         kill(game, SIGKILL);
         const int status = Testing::Await(game);
-        EXPECT_TRUE(status == 0 || status == SIGKILL) << status << ": " << Platform::ReadFile(log).value_or("");
+        EXPECT_TRUE(status == 128 + SIGTERM || status == SIGKILL)
+            << status << ": " << Platform::ReadFile(log).value_or("");
         if (status != SIGKILL) m_stepsOfARun = std::max<size_t>(taken, 1);
         m_killed += status == SIGKILL;
         RecordProperty("killed", m_killed);

@@ -17,4 +17,9 @@ std::optional<int> FirstEndingSignal();
 /// `FirstEndingSignal` before each wait on it, and none can come between the asking and the waiting unseen.
 int EndingSignalDescriptor();
 
+/// The status that a shell reports of a program that the signal ended; a program that ends on one returns it too.
+constexpr int SignalledStatus(int signal) {
+    return 128 + signal;
+}
+
 }  // namespace Platform
