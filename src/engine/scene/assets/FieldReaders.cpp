@@ -1,9 +1,10 @@
 #include "engine/scene/assets/FieldReaders.h"
 
+// The readers of plain values, which need nothing of the scene; SceneFieldReaders.cpp holds the others.
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace Engine {
 namespace {
@@ -35,23 +36,6 @@ Vector ReadVector(const Json& json) {
     Vector vector;
     for (int axis = 0; axis < Vector::length(); ++axis) vector[axis] = ReadFloat((*parts)[static_cast<size_t>(axis)]);
     return vector;
-}
-
-std::optional<Color> ParseHexColor(std::string_view text) {
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-    uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
-    if (text.size() == 7) bits = bits << 8 | 0xFF;
-    const auto part = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
-    return Color{part(24), part(16), part(8), part(0)};
-}
-
-Curve::Key ReadKey(const Json& json) {
-    const Platform::JsonList& parts = ExpectList(json);
-    if (parts.size() < 2 || parts.size() > 4) ThrowExpected("a key of 2 to 4 numbers", json);
-    if (parts.size() == 2) return {ReadFloat(parts[0]), ReadFloat(parts[1])};
-    return {ReadFloat(parts[0]), ReadFloat(parts[1]), ReadFloat(parts[2]), ReadFloat(parts.back())};
 }
 
 }  // namespace
@@ -112,41 +96,9 @@ void ReadField(const Json& json, Vec4& value, const FieldContext&) {
     value = ReadVector<Vec4>(json);
 }
 
-void ReadField(const Json& json, Quat& value, const FieldContext&) {
-    value = FromEuler(json.Number() ? Vec3(0, ReadFloat(json), 0) : ReadVector<Vec3>(json));
-}
-
 void ReadField(const Json& json, Rect& value, const FieldContext&) {
     const Vec4 parts = ReadVector<Vec4>(json);
     value = {parts.x, parts.y, parts.z, parts.w};
-}
-
-void ReadField(const Json& json, Color& value, const FieldContext&) {
-    const auto& text = Expect<std::string>(json, "a colour");
-    std::optional<Color> color = ParseHexColor(text);
-    if (!color && !text.starts_with('#')) {
-        const auto names = Assets::Get().Document("Colors");
-        if (const Json* named = names->Find(text)) color = ParseHexColor(Expect<std::string>(*named, "a colour"));
-    }
-    if (!color) ThrowExpected("\"#rrggbb\", \"#rrggbbaa\" or a name from Colors.json", json);
-    value = *color;
-}
-
-void ReadField(const Json& json, Curve& value, const FieldContext&) {
-    std::vector<Curve::Key> keys;
-    for (const Json& key : ExpectList(json)) keys.push_back(ReadKey(key));
-    value = Curve(std::move(keys));
-}
-
-SceneObject* ReadReference(const Json& json, const FieldContext& context) {
-    if (json.IsNull()) return nullptr;
-    const auto& path = Expect<std::string>(json, "the name of an object");
-    if (path == "." && context.owner) return context.owner;
-    for (SceneObject* scope = context.owner; scope; scope = scope->Parent()) {
-        if (SceneObject* found = scope->Find(path)) return found;
-        if (scope->Name() == path) return scope;
-    }
-    throw AssetError(fmt::format("there is no object named \"{}\"", path));
 }
 
 size_t ReadName(const Json& json, std::span<const char* const> names) {
