@@ -50,6 +50,9 @@ void Handle(Engine::WindowEvent event, App& app) {
 /// The signal that ended the game, if one did: the game still pauses, saves and quits first.
 std::optional<int> Play(const Options& options) {
     AppEnvironment environment = DesktopEnvironment(options);
+    // Until now a signal ends the program at once, even in a read of the configuration that waits; from now on the game
+    // saves first. This outlives the app and its window.
+    const Platform::AnsweringEndingSignals answering;
     // The window outlives the app, whose textures and meshes live in it, but is not opened if the app cannot start.
     std::optional<Engine::Window> window;
     App app(std::move(environment));

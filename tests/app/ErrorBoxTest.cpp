@@ -151,15 +151,15 @@ TEST_F(ErrorBox, EndsTheGameAtASignalThatComesBeforeItShows) {
     struct Stage {
         const char* name;
         std::filesystem::path held;
-        /// Whether the game is to end even while the file is held.
-        bool endsWhileHeld;
+        /// Whether the game has told why it cannot start by then.
+        bool reasonTold;
         std::string driver = "x11";
     };
     const Stage stages[] = {
         {"reading the configuration", m_scratch.Path() / "broken.json", false},
         {"reading the configuration, where no box can show", m_scratch.Path() / "broken.json", false, "offscreen"},
         {"reading the box's title, once the reason is told", copy.texts, true}};
-    for (const auto& [stage, held, endsWhileHeld, driver] : stages) {
+    for (const auto& [stage, held, reasonTold, driver] : stages) {
         for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
             SCOPED_TRACE(fmt::format("{} while {}", strsignal(signal), stage));
             const HeldFile file(held);
@@ -169,7 +169,6 @@ TEST_F(ErrorBox, EndsTheGameAtASignalThatComesBeforeItShows) {
             ASSERT_TRUE(file.IsAwaited()) << std::ifstream(Said()).rdbuf();
 
             kill(game, signal);
-            if (!endsWhileHeld) file.LetGo();
             const bool ended = Within(1s, [&] { return Testing::HasEnded(game); });
             file.LetGo();
             EXPECT_TRUE(ended);
@@ -178,7 +177,8 @@ TEST_F(ErrorBox, EndsTheGameAtASignalThatComesBeforeItShows) {
             const int status = Testing::Await(game);
             EXPECT_TRUE(WIFEXITED(status));
             EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-            EXPECT_THAT(Platform::ReadFile(Said()), testing::Optional(testing::HasSubstr("broken.json: not JSON")));
+            EXPECT_EQ(Platform::ReadFile(Said()).value_or("").find("broken.json: not JSON") != std::string::npos,
+                      reasonTold);
             EndLeftovers();
         }
     }

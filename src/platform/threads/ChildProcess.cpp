@@ -77,6 +77,8 @@ std::optional<int> AwaitEndOrSignal(pid_t child) {
 
 SignalledRun RunUntilSignalled(const std::function<bool()>& task) {
     CatchEndingSignals();
+    // A parent that ended at once would leave the child, in a group of its own, behind.
+    const AnsweringEndingSignals answering;
     const pid_t child = fork();
     if (child == 0) RunAsChild(task);
     if (child < 0) return {task(), std::nullopt};

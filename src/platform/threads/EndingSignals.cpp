@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -13,8 +14,12 @@ namespace {
 int s_reader = -1;
 int s_writer = -1;
 int s_first = 0;
+/// How many stages answer the signals themselves now.
+std::atomic<int> s_answering = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler reads it");
 
 void PassOn(int signal) {
+    if (s_answering.load() == 0) _exit(SignalledStatus(signal));
     const int saved = errno;
     const auto number = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t written = write(s_writer, &number, 1);
@@ -34,6 +39,14 @@ void CatchEndingSignals() {
     // A read or a wait that a signal breaks is taken up again, so that nothing fails because one came.
     passOn.sa_flags = SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &passOn, nullptr);
+}
+
+AnsweringEndingSignals::AnsweringEndingSignals() {
+    ++s_answering;
+}
+
+AnsweringEndingSignals::~AnsweringEndingSignals() {
+    --s_answering;
 }
 
 std::optional<int> FirstEndingSignal() {
