@@ -232,6 +232,13 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
         {"{\"caFile\": é}", "FILE: not JSON at line 1, column 12: found \"é\""},
         {R"({"caFile": "\q"})",
          R"(FILE: not JSON at line 1, column 13: found "\q" in a text, which is no escape of JSON)"},
+        // An escape cut short is named whole, whether a quote or another escape ends it.
+        {R"({"caFile": "a\u12"})",
+         R"(FILE: not JSON at line 1, column 14: found "\u12" in a text, which is no escape of JSON)"},
+        {R"({"caFile": "\\\ud83d"})",
+         R"(FILE: not JSON at line 1, column 15: found "\ud83d" in a text, which is no escape of JSON)"},
+        {R"({"caFile": "\u12\\"})",
+         R"(FILE: not JSON at line 1, column 13: found "\u12\" in a text, which is no escape of JSON)"},
         {"{\"caFile\": \"déjà\" ?}", "FILE: not JSON at line 1, column 19: found \"?\""},
         {"{} {}", "FILE: not JSON at line 1, column 4: found \"{\""},
         {"[]", "FILE: expected a JSON object"},

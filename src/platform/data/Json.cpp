@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -172,8 +173,28 @@ std::string Named(unsigned char byte) {
     return fmt::format("\"{}\"", static_cast<char>(byte));
 }
 
-/// The parser stops inside a text at a control character, at the byte after one that breaks UTF-8, at an escape it
-/// does not know, or at the closing quote of a text that does not belong.
+/// Where the last escape of the text that opens at `opening` begins before `at`; `opening` where there is none.
+size_t LastEscape(std::string_view text, size_t opening, size_t at) {
+    size_t last = opening;
+    for (size_t i = opening + 1; i < at; i += text[i] == '\\' ? 2 : 1) {
+        if (text[i] == '\\') last = i;
+    }
+    return last;
+}
+
+/// Whether a quote at `at` cuts short the escape at `escape`: one of fewer than four hex digits, or the first half of
+/// a character beyond U+FFFF, which wants its second half next.
+bool CutsShort(std::string_view text, size_t escape, size_t at) {
+    if (text[escape] != '\\' || text[escape + 1] != 'u') return false;
+    if (at < escape + 6) return true;
+    const std::string_view digits = text.substr(escape + 2, 4);
+    unsigned half = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), half, 16);
+    return at == escape + 6 && half >= 0xD800 && half <= 0xDBFF;
+}
+
+/// The parser stops inside a text at a control character, at the byte after one that breaks UTF-8, in or just after
+/// an escape it does not know, or at the closing quote of a text that does not belong.
 Finding FoundInText(std::string_view text, size_t opening, size_t at) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const std::string shown = EscapeNonUtf8(TextAt(text, opening));
@@ -183,10 +204,11 @@ Finding FoundInText(std::string_view text, size_t opening, size_t at) {
         return {bad, fmt::format("found the byte 0x{:02X} in the text {}, which is not UTF-8", byte(bad), shown)};
     }
     if (byte(at) < 0x20) return {at, fmt::format("found {} in a text", Named(byte(at)))};
-    if (byte(at) == '"') return {opening, fmt::format("found the text {}", shown)};
-    const size_t escape = std::max(text.rfind('\\', at), opening);
+    const size_t escape = LastEscape(text, opening, at);
+    const bool closes = byte(at) == '"';
+    if (closes && !CutsShort(text, escape, at)) return {opening, fmt::format("found the text {}", shown)};
     return {escape, fmt::format("found \"{}\" in a text, which is no escape of JSON",
-                                EscapeNonUtf8(text.substr(escape, at + 1 - escape)))};
+                                EscapeNonUtf8(text.substr(escape, at + (closes ? 0 : 1) - escape)))};
 }
 
 /// The parser stops outside a text at the last character of a word or number that does not belong, just after a word
