@@ -212,6 +212,7 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
         {R"({"caFile": "a\"b\\" "say \"hi\""})", R"(FILE: not JSON at line 1, column 21: found the text "say \"hi\"")"},
         {R"({"caFile": "" /* "a */ "b"})", R"(FILE: not JSON at line 1, column 24: found the text "b")"},
         {"{\"liveBaseUrl\": tru }", "FILE: not JSON at line 1, column 17: found the word \"tru\""},
+        {"\xEF\xBB\xBF{\"liveBaseUrl\": tru }", "FILE: not JSON at line 1, column 17: found the word \"tru\""},
         {"{\"liveBaseUrl\": true\x01}", "FILE: not JSON at line 1, column 21: found a control character (U+0001)"},
         {"{\"liveBaseUrl\": / 1}", "FILE: not JSON at line 1, column 18: found a space"},
         {"{\"liveBaseUrl\": /\t1}", "FILE: not JSON at line 1, column 18: found a tab"},

@@ -245,7 +245,11 @@ std::string Misreading(std::string_view text, size_t stop) {
     const std::string_view before = text.substr(0, at);
     const size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
     const auto line = 1 + std::ranges::count(before, '\n');
-    const auto column = 1 + Utf8Length(before.substr(lineStart));
+    // A byte order mark, which the parser passes over at the start, is no character that an editor shows.
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    const size_t columnStart =
+        lineStart == 0 && before.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : lineStart;
+    const auto column = 1 + Utf8Length(before.substr(columnStart));
     return fmt::format("not JSON at line {}, column {}: {}", line, column, account);
 }
 
