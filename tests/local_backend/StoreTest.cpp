@@ -19,18 +19,22 @@ TEST(StoreTest, RemembersTheLatest1000AnswersOfEachPlayer) {
         const auto answer = store.AnswerTo(fmt::format("{} {}", player, number));
         return answer && answer->resources.At("number").Integer() == number;
     };
+    // Two players at the bound together, so that a bound taken across all players would forget half of each.
     store.Transact(0, [&] {
-        remember("other", 0);
         remember("", 0);  // unsigned
-        for (int64_t number = 0; number < BOUND; ++number) remember("a", number);
+        for (int64_t number = 0; number < BOUND; ++number) {
+            remember("a", number);
+            remember("b", number);
+        }
     });
     EXPECT_TRUE(remembers("a", 0)) << "forgotten before the bound";
+    EXPECT_TRUE(remembers("b", 0)) << "forgotten before the bound";
 
     store.Transact(0, [&] { remember("a", BOUND); });
     EXPECT_FALSE(remembers("a", 0));
     EXPECT_TRUE(remembers("a", 1));
     EXPECT_TRUE(remembers("a", BOUND));
-    EXPECT_TRUE(remembers("other", 0));
+    EXPECT_TRUE(remembers("b", 0));
     EXPECT_TRUE(remembers("", 0));
 }
 
