@@ -65,6 +65,9 @@ TEST(Gzip, RoundTripsAndRefusesDamageAndExcess) {
     EXPECT_FALSE(Gunzip(packed, large.size() - 1));
     EXPECT_FALSE(Gunzip(packed.substr(0, packed.size() - 1)));
     EXPECT_FALSE(Gunzip(""));
+    EXPECT_EQ(std::get<GunzipFault>(GunzipOrFault(packed, large.size() - 1)), GunzipFault::TOO_LARGE);
+    EXPECT_EQ(std::get<GunzipFault>(GunzipOrFault(packed.substr(0, packed.size() - 1), large.size())),
+              GunzipFault::DAMAGED);
 }
 
 TEST(Binary, KeepsOrderAndNumberKindsAndNeverReadsPastTheEnd) {

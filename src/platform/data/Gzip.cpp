@@ -19,9 +19,9 @@ constexpr uInt CHUNK_BYTES = 16384;
 using StreamCloser = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
 /// Feeds `input` through `step` to the end of the stream.
-std::optional<std::string> Run(z_stream& stream, int (*step)(z_stream*, int), int flush, std::string_view input,
-                               size_t limit) {
-    if (input.size() > std::numeric_limits<uInt>::max()) return std::nullopt;
+std::variant<std::string, GunzipFault> Run(z_stream& stream, int (*step)(z_stream*, int), int flush,
+                                           std::string_view input, size_t limit) {
+    if (input.size() > std::numeric_limits<uInt>::max()) return GunzipFault::TOO_LARGE;
     stream.next_in = Unsigned(input);
     stream.avail_in = static_cast<uInt>(input.size());
 
@@ -32,7 +32,8 @@ std::optional<std::string> Run(z_stream& stream, int (*step)(z_stream*, int), in
         stream.avail_out = CHUNK_BYTES;
         result = step(&stream, flush);
         output.append(chunk, 0, CHUNK_BYTES - stream.avail_out);
-        if ((result != Z_OK && result != Z_STREAM_END) || output.size() > limit) return std::nullopt;
+        if (result != Z_OK && result != Z_STREAM_END) return GunzipFault::DAMAGED;
+        if (output.size() > limit) return GunzipFault::TOO_LARGE;
     }
     return output;
 }
@@ -45,12 +46,18 @@ std::string Gzip(std::string_view bytes) {
         throw std::bad_alloc();
     }
     const StreamCloser closer(&stream, deflateEnd);
-    std::optional<std::string> packed = Run(stream, deflate, Z_FINISH, bytes, std::string::npos);
-    if (!packed) throw std::length_error("too much data to compress");
-    return std::move(*packed);
+    auto packed = Run(stream, deflate, Z_FINISH, bytes, std::string::npos);
+    if (std::string* whole = std::get_if<std::string>(&packed)) return std::move(*whole);
+    throw std::length_error("too much data to compress");
 }
 
 std::optional<std::string> Gunzip(std::string_view packed, size_t limit) {
+    auto unpacked = GunzipOrFault(packed, limit);
+    if (std::string* whole = std::get_if<std::string>(&unpacked)) return std::move(*whole);
+    return std::nullopt;
+}
+
+std::variant<std::string, GunzipFault> GunzipOrFault(std::string_view packed, size_t limit) {
     z_stream stream{};
     if (inflateInit2(&stream, GZIP_WINDOW_BITS) != Z_OK) throw std::bad_alloc();
     const StreamCloser closer(&stream, inflateEnd);
