@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sqlite3.h>
@@ -58,6 +59,15 @@ public:
     bool Send(std::string_view bytes) {
         if (m_tls) return SSL_write(m_tls, bytes.data(), static_cast<int>(bytes.size())) > 0;
         return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    /// Two TLS records in one write to the socket.
+    bool SendTogether(std::string_view first, std::string_view second) {
+        const auto cork = [this](int on) { setsockopt(m_socket, IPPROTO_TCP, TCP_CORK, &on, sizeof on); };
+        cork(1);
+        const bool sent = Send(first) && Send(second);
+        cork(0);
+        return sent;
     }
 
     /// What arrives until the backend closes the connection or `limit` has passed.
@@ -142,6 +152,28 @@ protected:
         sqlite3_finalize(statement);
         sqlite3_close(database);
         return count;
+    }
+
+    /// The statuses of the answers in `received`, each with the headers that its head has.
+    struct Answer {
+        std::string status;
+        std::string head;
+    };
+    static std::vector<Answer> Answers(std::string_view received) {
+        std::vector<Answer> answers;
+        while (received.starts_with("HTTP/1.1 ") && received.size() >= 12) {
+            const size_t end = received.find("\r\n\r\n");
+            if (end == std::string_view::npos) break;
+            std::string head(received.substr(0, end + 2));
+            size_t length = 0;
+            if (const size_t field = head.find("\r\nContent-Length: "); field != std::string::npos) {
+                length = std::stoul(head.substr(field + 18));
+            }
+            answers.push_back({std::string(received.substr(9, 3)), std::move(head)});
+            received.remove_prefix(std::min(received.size(), end + 4 + length));
+        }
+        if (!received.empty()) answers.push_back({"unreadable: " + std::string(received.substr(0, 40)), ""});
+        return answers;
     }
 
     Testing::Certificate m_certificate;
@@ -253,7 +285,6 @@ TEST_F(ServerTest, ARefusedOrUnreadBodyEndsItsConnection) {
         {"a form, which is not read",
          head("POST /users", "Content-Type: multipart/form-data; boundary=b\r\n" + sized("--b\r\n\r\n{}\r\n--b--\r\n")),
          "400"},
-        {"the body of a GET, which is not read", head("GET /content/nothing", sized("{}\r\n")), "404"},
     };
     const std::string valid = head("POST /users", sized("{}"));
     // So that the count of players is seen to be right.
@@ -278,6 +309,216 @@ TEST_F(ServerTest, ARefusedOrUnreadBodyEndsItsConnection) {
         EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << answer;
         EXPECT_EQ(Players(), players);
     }
+}
+
+constexpr std::string_view CREATE = "POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
+
+/// How the valid request that follows a case is sent.
+enum class FollowUp { IN_ITS_RECORD, IN_THE_SAME_WRITE, IN_A_LATER_WRITE };
+
+struct Exchange {
+    const char* name;
+    std::string request;
+    /// Of the answers to the request and the create that follows it, in order.
+    std::vector<std::string> statuses;
+    bool closes;
+};
+
+class RawRequestTest : public ServerTest {
+protected:
+    void Expect(const Exchange& exchange) {
+        for (const FollowUp followUp :
+             {FollowUp::IN_ITS_RECORD, FollowUp::IN_THE_SAME_WRITE, FollowUp::IN_A_LATER_WRITE}) {
+            SCOPED_TRACE(fmt::format("{}, the create sent {}", exchange.name,
+                                     followUp == FollowUp::IN_ITS_RECORD       ? "in its record"
+                                     : followUp == FollowUp::IN_THE_SAME_WRITE ? "in the same write"
+                                                                               : "in a later write"));
+            const int64_t players = Players();
+            Connection connection(Port());
+            ASSERT_TRUE(connection.StartTls(10s));
+            if (followUp == FollowUp::IN_ITS_RECORD) {
+                connection.Send(exchange.request + std::string(CREATE));
+            } else if (followUp == FollowUp::IN_THE_SAME_WRITE) {
+                connection.SendTogether(exchange.request, CREATE);
+            } else {
+                connection.Send(exchange.request);
+                std::this_thread::sleep_for(300ms);
+                connection.Send(CREATE);
+            }
+            // A connection kept open is ended by the backend once it has been idle for a while.
+            const auto start = Clock::now();
+            const std::vector<Answer> answers = Answers(connection.Receive(10s));
+            EXPECT_TRUE(connection.IsClosed());
+            std::vector<std::string> statuses;
+            for (const Answer& answer : answers) statuses.push_back(answer.status);
+            EXPECT_EQ(statuses, exchange.statuses);
+            if (exchange.closes && !answers.empty()) {
+                EXPECT_THAT(answers.back().head, testing::HasSubstr("\r\nConnection: close\r\n"));
+                EXPECT_THAT(answers.back().head, testing::Not(testing::HasSubstr("Keep-Alive")));
+                EXPECT_LT(Clock::now() - start, 900ms) << "the connection was not ended at once";
+            }
+            EXPECT_EQ(Players(), players + std::ranges::count(exchange.statuses, "200"));
+        }
+    }
+
+    void SetUp() override {
+        // So that the count of players is seen to be right.
+        ASSERT_THAT(
+            Ask(fmt::format("POST /users HTTP/1.1\r\nConnection: close\r\n{}", CREATE.substr(CREATE.find("Content")))),
+            testing::StartsWith("HTTP/1.1 200 "));
+        ASSERT_EQ(Players(), 1);
+    }
+};
+
+TEST_F(RawRequestTest, NothingBehindAnAmbiguousOrMalformedHeadIsServed) {
+    const std::string hidden = fmt::format("Content-Length: {}\r\n", CREATE.size());
+    const auto post = [](std::string_view fields, std::string_view body = "") {
+        return fmt::format("POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n{}", fields, body);
+    };
+    const auto get = [](std::string_view fields) {
+        return fmt::format("GET /content/nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", fields);
+    };
+    const std::string emptyChunks = "0\r\n\r\n";
+    const std::string lengthOfEmptyChunks = "Content-Length: 5\r\n";
+    const std::vector<Exchange> cases = {
+        {"two lengths", post("Content-Length: 0\r\n" + hidden), {"400"}, true},
+        {"two equal lengths", post("Content-Length: 2\r\nContent-Length: 2\r\n", "{}"), {"400"}, true},
+        {"a list of lengths", post(fmt::format("Content-Length: 0, {}\r\n", CREATE.size())), {"400"}, true},
+        {"a length that is signed", post("Content-Length: +2\r\n", "{}"), {"400"}, true},
+        {"a length in hexadecimal", get("Content-Length: 0x5\r\n"), {"400"}, true},
+        {"a length and then chunks",
+         post(lengthOfEmptyChunks + "Transfer-Encoding: chunked\r\n", emptyChunks),
+         {"400"},
+         true},
+        {"chunks and then a length",
+         post("Transfer-Encoding: chunked\r\n" + lengthOfEmptyChunks, emptyChunks),
+         {"400"},
+         true},
+        {"a length beside compressed chunks",
+         post(lengthOfEmptyChunks + "Transfer-Encoding: gzip, chunked\r\n", emptyChunks),
+         {"400"},
+         true},
+        {"a length beside chunks named before a space",
+         post(lengthOfEmptyChunks + "Transfer-Encoding : chunked\r\n", emptyChunks),
+         {"400"},
+         true},
+        {"a length beside no coding and then chunks",
+         post(lengthOfEmptyChunks + "Transfer-Encoding: identity\r\nTransfer-Encoding: chunked\r\n", emptyChunks),
+         {"400"},
+         true},
+        {"a length beside chunks on a line ended by a bare LF",
+         post(lengthOfEmptyChunks + "Transfer-Encoding: chunked\n", emptyChunks),
+         {"400"},
+         true},
+        {"compressed chunks", post("Transfer-Encoding: gzip, chunked\r\n", emptyChunks), {"501"}, true},
+        {"no coding", post("Transfer-Encoding: identity\r\n"), {"501"}, true},
+        {"chunks in HTTP/1.0",
+         "POST /users HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n" + emptyChunks,
+         {"400"},
+         true},
+        {"a folded line", post("X-Folded: a\r\n b\r\n" + hidden), {"400"}, true},
+        {"a length on a line ended by a bare LF", get("Content-Length: 5\n"), {"400"}, true},
+        {"a request line ended by a bare LF",
+         "POST /users HTTP/1.1\nHost: 127.0.0.1\r\n" + hidden + "\r\n",
+         {"400"},
+         true},
+        {"a bare CR", post("X-Cr: a\rb\r\n" + hidden), {"400"}, true},
+        {"an unknown method", fmt::format("BREW /users HTTP/1.1\r\n{}\r\n", hidden), {"501"}, true},
+        {"a method in lower case", fmt::format("post /users HTTP/1.1\r\n{}\r\n", hidden), {"501"}, true},
+        {"a greeting of another protocol", "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n", {"400"}, true},
+        {"a later version", fmt::format("POST /users HTTP/1.2\r\n{}\r\n", hidden), {"400"}, true},
+        {"no version", "POST /users\r\n" + hidden + "\r\n", {"400"}, true},
+        {"a header line of 100 KB",
+         post(fmt::format("X-Long: {}\r\n{}", std::string(100'000, 'x'), hidden)),
+         {"431"},
+         true},
+        {"an address of 9,000 characters",
+         fmt::format("POST /{} HTTP/1.1\r\n{}\r\n", std::string(9'000, 'x'), hidden),
+         {"414"},
+         true},
+        {"a length over the limit, with no wait for the body",
+         post(fmt::format("Expect: 100-continue\r\nContent-Length: {}\r\n",
+                          LocalBackend::Backend::MAX_REQUEST_BYTES + 1)),
+         {"413"},
+         true},
+    };
+    for (const Exchange& exchange : cases) Expect(exchange);
+}
+
+TEST_F(RawRequestTest, EveryRequestOfAConnectionIsAnsweredInOrder) {
+    const std::string chunkedCreate = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", CREATE.size(), CREATE);
+    const std::vector<Exchange> cases = {
+        {"a create", std::string(CREATE), {"200", "200"}, false},
+        {"a create that waits to be told to go on",
+         "POST /users HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n{}",
+         {"100", "200", "200"},
+         false},
+        {"a packed create",
+         fmt::format("POST /users HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: {}\r\n\r\n{}",
+                     Platform::Gzip("{}").size(), Platform::Gzip("{}")),
+         {"200", "200"},
+         false},
+        {"a create with no body, which is not JSON",
+         "POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+         {"400", "200"},
+         false},
+        {"a delete whose chunks hold a create",
+         "DELETE /users/nobody HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkedCreate,
+         {"404", "200"},
+         false},
+        {"a get whose body holds a create",
+         fmt::format("GET /content/nothing HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", CREATE.size(), CREATE),
+         {"404", "200"},
+         false},
+        {"HTTP/1.0", "POST /users HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}", {"200"}, true},
+        {"HTTP/1.0 kept alive",
+         "POST /users HTTP/1.0\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\n{}",
+         {"200", "200"},
+         false},
+    };
+    for (const Exchange& exchange : cases) Expect(exchange);
+}
+
+TEST_F(ServerTest, AStopAnswersTheRequestBeingReadAndEndsTheConnectionsThatWait) {
+    Connection reading(Port());
+    ASSERT_TRUE(reading.StartTls(10s));
+    reading.Send(fmt::format("{}Content-Length: 2\r\n\r\n", CREATE.substr(0, CREATE.find("Content"))));
+    Connection waiting(Port());
+    ASSERT_TRUE(waiting.StartTls(10s));
+    // By then both wait to read.
+    std::this_thread::sleep_for(300ms);
+
+    m_backend.Stop();
+    // Sooner than the second for which a connection may wait for a request.
+    const auto stopping = Clock::now();
+    waiting.Receive(900ms);
+    EXPECT_TRUE(waiting.IsClosed());
+    EXPECT_LT(Clock::now() - stopping, 500ms);
+    EXPECT_FALSE(m_backend.HasEnded());
+    reading.Send("{}");
+    const std::vector<Answer> answers = Answers(reading.Receive(5s));
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].status, "200");
+    EXPECT_THAT(answers[0].head, testing::HasSubstr("\r\nConnection: close\r\n"));
+    EXPECT_TRUE(reading.IsClosed());
+    const auto stopped = Clock::now();
+    while (!m_backend.HasEnded() && Clock::now() - stopped < 5s) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(m_backend.HasEnded());
+    EXPECT_EQ(Players(), 1);
+}
+
+TEST_F(ServerTest, AnEndlessBodyIsNotReadToItsEnd) {
+    Connection connection(Port());
+    ASSERT_TRUE(connection.StartTls(10s));
+    connection.Send("BREW /users HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    // Far more than the backend would ever hold for a connection, which it would take a while to read.
+    constexpr size_t BOUND = size_t{256} << 20;
+    const std::string piece(size_t{64} << 10, 'x');
+    size_t sent = 0;
+    while (sent < BOUND && connection.Send(piece)) sent += piece.size();
+    EXPECT_LT(sent, BOUND);
+    EXPECT_THAT(connection.Receive(5s), testing::StartsWith("HTTP/1.1 501 "));
+    EXPECT_TRUE(connection.IsClosed());
 }
 
 }  // namespace

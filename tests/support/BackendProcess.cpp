@@ -39,8 +39,16 @@ BackendProcess::BackendProcess(const Certificate& certificate) {
 }
 
 BackendProcess::~BackendProcess() {
-    kill(m_process, SIGTERM);
+    Stop();
     Await(m_process);
+}
+
+void BackendProcess::Stop() {
+    kill(m_process, SIGTERM);
+}
+
+bool BackendProcess::HasEnded() const {
+    return Testing::HasEnded(m_process);
 }
 
 }  // namespace Testing

@@ -27,6 +27,10 @@ public:
     explicit BackendProcess(const Certificate& certificate);
     ~BackendProcess();
 
+    /// Asks it to stop, as a service manager would. It still answers the requests that it is reading.
+    void Stop();
+    bool HasEnded() const;
+
     /// Ends in a slash.
     const std::string& Url() const { return m_url; }
     const std::filesystem::path& DataFolder() const { return m_dataFolder.Path(); }

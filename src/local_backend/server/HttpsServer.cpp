@@ -1,238 +1,487 @@
 #include "local_backend/server/HttpsServer.h"
 
-#include <fmt/format.h>
-#include <httplib.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <fmt/format.h>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http.hpp>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
+#include <mutex>
+#include <set>
 
 #include "local_backend/Answer.h"
 #include "local_backend/server/ConnectionDeadlines.h"
+#include "local_backend/server/Framing.h"
+#include "platform/data/Gzip.h"
+#include "platform/diagnostics/Log.h"
 #include "platform/net/Url.h"
 
 namespace LocalBackend {
 namespace {
 
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
 using namespace std::chrono_literals;
+using Clock = ConnectionDeadlines::Clock;
+using TlsStream = asio::ssl::stream<asio::ip::tcp::socket>;
+using Parser = http::request_parser<http::string_body>;
+using Request = Parser::value_type;
 
-constexpr int IDLE_CONNECTION_SECONDS = 1;  // also how long stopping may take
 /// Each connection has a thread, so that a slow one holds up nobody else. Those beyond wait for one to end.
 constexpr size_t MAX_CONNECTIONS = 256;
-/// From the connection or the last answer to the end of the next request's head. Its handshake counts too.
+/// For a request to begin after the connection or the last answer, and so how long stopping waits for an idle one.
+constexpr auto IDLE_TIME = 1s;
+/// From the connection or the last answer to the end of the next request's head. The handshake counts too.
 constexpr auto HEAD_TIME = 5s;
 /// For the body that follows a head.
 constexpr auto BODY_TIME = 30s;
+constexpr auto ANSWER_TIME = 30s;
+/// For the client to read the last answer before the connection is torn down under it, which would happen if it were
+/// closed with bytes from the client still unread, such as the rest of a body too large to be read.
+constexpr auto CLOSING_TIME = 1s;
+/// Of what the client sends meanwhile, which is dropped. A client that sends more is cut off.
+constexpr size_t CLOSING_BYTES = size_t{1} << 20;
+constexpr size_t READ_BYTES = 4096;
 
-/// The socket of the connection that this thread serves. The library hands its requests to the handlers on that thread.
-thread_local int t_socket = -1;
+constexpr FramingFault TOO_LARGE{413, "The request is too large"};
+constexpr FramingFault BAD_BODY{400, "The request's body cannot be read"};
+constexpr FramingFault DAMAGED_BODY{400, "The request's body cannot be unpacked"};
+constexpr FramingFault UNKNOWN_CODING{415, "The request's content coding is not served"};
+constexpr FramingFault FORM{400, "Forms are not read"};
 
-/// A thread for each connection, up to a limit.
-class ConnectionThreads final : public httplib::TaskQueue {
-public:
-    // Only the library's listening thread calls these.
-    void enqueue(std::function<void()> task) override {
-        const std::scoped_lock lock(m_mutex);
-        m_tasks.push_back(std::move(task));
-        if (m_idle < m_tasks.size() && m_threads.size() < MAX_CONNECTIONS) m_threads.emplace_back([this] { Work(); });
-        m_changed.notify_one();
-    }
+/// Ends the request that is being read, and its connection.
+struct Refused : std::exception {
+    explicit Refused(FramingFault fault) : fault(fault) {}
 
-    void shutdown() override {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_ending = true;
-        }
-        m_changed.notify_all();
-        m_threads.clear();
-    }
-
-private:
-    void Work() {
-        std::unique_lock lock(m_mutex);
-        while (true) {
-            ++m_idle;
-            m_changed.wait(lock, [this] { return m_ending || !m_tasks.empty(); });
-            --m_idle;
-            if (m_tasks.empty()) return;
-            const std::function<void()> task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<std::function<void()>> m_tasks;
-    size_t m_idle = 0;
-    bool m_ending = false;
-    std::vector<std::jthread> m_threads;
+    FramingFault fault;
 };
 
-/// The TLS layer is where a connection is first seen on its thread, and where it is last seen.
-class TlsWatch {
-public:
-    static void Install(SSL_CTX& context, ConnectionDeadlines& deadlines) {
-        SSL_CTX_set_app_data(&context, &deadlines);
-        SSL_CTX_set_info_callback(&context, OnEvent);
+std::vector<std::string_view> AllOf(const Request& request, http::field field) {
+    std::vector<std::string_view> values;
+    for (auto [at, end] = request.equal_range(field); at != end; ++at) values.push_back(at->value());
+    return values;
+}
+
+/// The body as the client wrote it, before its content coding.
+std::string PlainBody(Request& request) {
+    const auto codings = AllOf(request, http::field::content_encoding);
+    if (codings.empty() || (codings.size() == 1 && boost::beast::iequals(codings[0], "identity"))) {
+        return std::move(request.body());
     }
-
-private:
-    static int Index() {
-        static const int s_index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, OnFreed);
-        return s_index;
+    if (codings.size() > 1 || !boost::beast::iequals(codings[0], "gzip")) throw Refused(UNKNOWN_CODING);
+    auto plain = Platform::GunzipOrFault(request.body(), Backend::MAX_REQUEST_BYTES);
+    if (const auto* fault = std::get_if<Platform::GunzipFault>(&plain)) {
+        throw Refused(*fault == Platform::GunzipFault::TOO_LARGE ? TOO_LARGE : DAMAGED_BODY);
     }
-
-    static void OnEvent(const SSL* tls, int where, int) {
-        if (!(where & SSL_CB_HANDSHAKE_START) || SSL_get_ex_data(tls, Index())) return;
-        auto* deadlines = static_cast<ConnectionDeadlines*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(tls)));
-        t_socket = SSL_get_fd(tls);
-        deadlines->Set(t_socket, HEAD_TIME);
-        SSL_set_ex_data(const_cast<SSL*>(tls), Index(), deadlines);
-    }
-
-    // The library frees the TLS state before it closes the socket.
-    static void OnFreed(void*, void* deadlines, CRYPTO_EX_DATA*, int, long, void*) {
-        if (!deadlines) return;
-        static_cast<ConnectionDeadlines*>(deadlines)->Clear(std::exchange(t_socket, -1));
-    }
-};
-
-/// After a body that was not read to its end, what follows on the connection may still belong to it, so nothing more is
-/// read from it as a request. The library would read on, whatever the answer says.
-void EndConnectionAfter(const httplib::Request& request) {
-    // The library's own request, which it hands over as const. Only a request that asks for the connection to end has
-    // "Connection: close" in its answer, and then without "Keep-Alive".
-    auto& ending = const_cast<httplib::Request&>(request);
-    ending.headers.erase("Connection");
-    ending.set_header("Connection", "close");
-    // The library's next read finds the end of the stream, as if the client had ended it, and reads nothing more.
-    SSL_set_shutdown(const_cast<SSL*>(request.ssl), SSL_RECEIVED_SHUTDOWN);
+    return std::move(std::get<std::string>(plain));
 }
 
-/// Those that the handlers below read the bodies of. The library reads no body of the others.
-bool BodyIsRead(const httplib::Request& request) {
-    return request.method == "POST" || request.method == "PUT" || request.method == "PATCH" ||
-           request.method == "DELETE";
+/// The answer with a length, as HTTP/1.1 writes it, whatever the request's version.
+http::response<http::string_body> ToResponse(const Platform::HttpResponse& answer, const Request* request,
+                                             bool keepAlive) {
+    http::response<http::string_body> response(static_cast<http::status>(answer.status), 11);
+    if (!answer.contentType.empty()) response.set(http::field::content_type, answer.contentType);
+    response.body() = answer.body;
+    response.prepare_payload();
+    response.keep_alive(keepAlive);
+    // HTTP/1.0 keeps a connection only when both sides say so.
+    if (keepAlive && request && request->version() == 10) response.set(http::field::connection, "keep-alive");
+    if (request && request->method() == http::verb::head) response.body().clear();
+    return response;
 }
 
-bool DeclaresBody(const httplib::Request& request) {
-    return request.has_header("Transfer-Encoding") || request.get_header_value<uint64_t>("Content-Length") > 0;
-}
-
-void Fill(httplib::Response& response, const Platform::HttpResponse& answer) {
-    response.status = answer.status;
-    response.set_content(answer.body, answer.contentType);
-}
-
-/// The server's address as the client wrote it, or else as the server was told to listen.
-std::string OriginOf(const httplib::Request& request, const std::string& listening) {
-    const std::string host = request.get_header_value("Host");
-    const auto url = host.empty() ? std::nullopt : Platform::Url::Parse("https://" + host + "/");
-    return url ? url->Origin() : listening;
-}
-
-void AddHandlers(httplib::Server& server, Backend& backend, ConnectionDeadlines& deadlines, std::string listening) {
-    const auto ToIncoming = [listening = std::move(listening)](const httplib::Request& request, std::string body) {
-        using namespace std::chrono;
-        const size_t mark = request.target.find('?');
-        return Incoming{request.method,
-                        request.target.substr(0, mark),
-                        mark == std::string::npos ? "" : request.target.substr(mark + 1),
-                        std::move(body),
-                        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count(),
-                        OriginOf(request, listening)};
-    };
-
-    // Called when a request's head has been read.
-    server.set_pre_routing_handler([&deadlines](const httplib::Request& request, httplib::Response&) {
-        deadlines.Set(t_socket, BODY_TIME);
-        if (!BodyIsRead(request) && DeclaresBody(request)) EndConnectionAfter(request);
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-
-    server.Get(".*", [&, ToIncoming](const httplib::Request& request, httplib::Response& response) {
-        deadlines.Clear(t_socket);
-        Fill(response, backend.Handle(ToIncoming(request, "")));
-    });
-
-    // The body is read here because the library's own limit does not hold for chunked or compressed ones.
-    const auto withBody = [&, ToIncoming](const httplib::Request& request, httplib::Response& response,
-                                          const httplib::ContentReader& read) {
-        std::string body;
-        const bool whole = !request.is_multipart_form_data() && read([&body](const char* bytes, size_t count) {
-            return body.append(bytes, count).size() <= Backend::MAX_REQUEST_BYTES;
-        });
-        deadlines.Clear(t_socket);
-        if (!whole) EndConnectionAfter(request);
-        if (whole || body.size() > Backend::MAX_REQUEST_BYTES) {
-            Fill(response, backend.Handle(ToIncoming(request, std::move(body))));
-        } else if (response.status < Code(StatusCode::BAD_REQUEST)) {
-            response.status = Code(StatusCode::BAD_REQUEST);
+/// The listening socket. Throws std::runtime_error when the address cannot be used.
+int Listen(const std::string& host, int port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) == 0) {
+        const std::unique_ptr<addrinfo, void (*)(addrinfo*)> freer(found, freeaddrinfo);
+        for (const addrinfo* address = found; address; address = address->ai_next) {
+            const int listening = socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (listening < 0) continue;
+            // Not SO_REUSEPORT, which would let a second server share the port without a word.
+            const int on = 1;
+            setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            if (bind(listening, address->ai_addr, address->ai_addrlen) == 0 && listen(listening, SOMAXCONN) == 0) {
+                return listening;
+            }
+            close(listening);
         }
-    };
-    server.Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
-
-    server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (response.body.empty()) Fill(response, ErrorEnvelope(response.status, "The request cannot be read"));
-    });
-
-    // Called once the answer has been written; the connection may carry another request.
-    server.set_logger(
-        [&deadlines](const httplib::Request&, const httplib::Response&) { deadlines.Set(t_socket, HEAD_TIME); });
+    }
+    throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
 }
 
-/// The library's default would let a second server share the port without a word.
-void ReuseAddressOnly(socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-}
-
-/// The library queues only 5 connections that wait to be accepted. In a burst, those beyond would be taken only when
-/// they try again a second or more later.
-void QueueManyConnections(socket_t socket) {
-    listen(socket, SOMAXCONN);
+asio::ssl::context TlsContext(const HttpsServer::Settings& settings) {
+    asio::ssl::context context(asio::ssl::context::tls_server);
+    context.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_compression);
+    SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+    boost::system::error_code error;
+    context.use_certificate_chain_file(settings.certificateFile.native(), error);
+    if (!error) context.use_private_key_file(settings.keyFile.native(), asio::ssl::context::pem, error);
+    if (error || SSL_CTX_check_private_key(context.native_handle()) != 1) {
+        throw std::runtime_error(fmt::format("cannot use the certificate {} with the key {}",
+                                             settings.certificateFile.native(), settings.keyFile.native()));
+    }
+    return context;
 }
 
 }  // namespace
 
-HttpsServer::HttpsServer(Backend& backend, const Settings& settings)
-    : m_deadlines(std::make_unique<ConnectionDeadlines>()),
-      m_server(std::make_unique<httplib::SSLServer>(settings.certificateFile.c_str(), settings.keyFile.c_str())) {
-    if (!m_server->is_valid()) {
-        throw std::runtime_error(fmt::format("cannot use the certificate {} with the key {}",
-                                             settings.certificateFile.native(), settings.keyFile.native()));
+/// What the listener and the connections share.
+class ServingState {
+public:
+    ServingState(Backend& backend, const HttpsServer::Settings& settings)
+        : m_backend(backend), m_tls(TlsContext(settings)), m_listening(Listen(settings.host, settings.port)) {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        getsockname(m_listening, reinterpret_cast<sockaddr*>(&address), &size);
+        m_family = address.ss_family;
+        m_port = ntohs(m_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
+                                            : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+        m_listeningOrigin = fmt::format("https://{}:{}", settings.host, m_port);
     }
-    TlsWatch::Install(*m_server->ssl_context(), *m_deadlines);
-    m_server->new_task_queue = [] { return new ConnectionThreads; };
-    socket_t listening = INVALID_SOCKET;
-    m_server->set_tcp_nodelay(true)
-        .set_socket_options([&listening](socket_t socket) {
-            ReuseAddressOnly(socket);
-            listening = socket;
-        })
-        .set_keep_alive_timeout(IDLE_CONNECTION_SECONDS)
-        .set_payload_max_length(Backend::MAX_REQUEST_BYTES);
+    ~ServingState() { close(m_listening); }
+    ServingState(const ServingState&) = delete;
+    ServingState& operator=(const ServingState&) = delete;
 
-    m_port = settings.port == 0 ? m_server->bind_to_any_port(settings.host) : settings.port;
-    if (m_port < 0 || (settings.port != 0 && !m_server->bind_to_port(settings.host, m_port))) {
-        throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings.host, settings.port));
+    int Port() const { return m_port; }
+
+    /// Until Stop.
+    void Accept();
+    void Stop();
+    void AwaitConnections() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_active == 0; });
     }
-    QueueManyConnections(listening);
-    m_server->set_socket_options(ReuseAddressOnly);
-    AddHandlers(*m_server, backend, *m_deadlines, fmt::format("https://{}:{}", settings.host, m_port));
-    m_listener = std::jthread([this] {
-        m_server->listen_after_bind();
-        m_ended = true;
-    });
-    // A stop that came before the listener had started would be lost.
-    while (!m_server->is_running() && !m_ended) std::this_thread::yield();
+
+    /// While a connection waits for a request to begin, a stop ends it. False when the server has stopped.
+    bool BeginWaiting(int socket) {
+        const std::scoped_lock lock(m_mutex);
+        if (m_stopping) return false;
+        m_waiting.insert(socket);
+        return true;
+    }
+    void EndWaiting(int socket) {
+        const std::scoped_lock lock(m_mutex);
+        m_waiting.erase(socket);
+    }
+    bool Stopping() {
+        const std::scoped_lock lock(m_mutex);
+        return m_stopping;
+    }
+
+    Backend& m_backend;
+    asio::ssl::context m_tls;
+    /// Never run: each connection's thread does its own reading and writing.
+    asio::io_context m_io;
+    ConnectionDeadlines m_deadlines;
+    std::string m_listeningOrigin;
+    int m_family = AF_INET;
+
+private:
+    void Serve(int socket);
+
+    int m_listening;
+    int m_port = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    size_t m_active = 0;
+    std::set<int> m_waiting;
+    bool m_stopping = false;
+};
+
+namespace {
+
+/// One client's connection, from its handshake to its end, on a thread of its own.
+class Connection {
+public:
+    Connection(ServingState& serving, int socket)
+        : m_serving(serving),
+          m_socket(socket),
+          m_stream(asio::ip::tcp::socket(
+                       serving.m_io, serving.m_family == AF_INET6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4(), socket),
+                   serving.m_tls) {}
+    ~Connection() {
+        // Before the stream closes the socket, whose number another connection may then be given.
+        m_serving.m_deadlines.Clear(m_socket);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void Serve() {
+        try {
+            if (!Handshake()) return;
+            while (ServeOne()) {
+            }
+        } catch (const Refused& refused) {
+            Refuse(refused.fault);
+        } catch (const boost::system::system_error&) {
+            // The client has ended the connection, its time is up or TLS failed: nothing more can be said on it.
+        }
+    }
+
+private:
+    /// A stop while it waits ends it.
+    class Waiting {
+    public:
+        explicit Waiting(Connection& connection) : m_connection(connection) {
+            m_begun = connection.m_serving.BeginWaiting(connection.m_socket);
+        }
+        ~Waiting() {
+            if (m_begun) m_connection.m_serving.EndWaiting(m_connection.m_socket);
+        }
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+
+        bool Begun() const { return m_begun; }
+
+    private:
+        Connection& m_connection;
+        bool m_begun = false;
+    };
+
+    bool Handshake() {
+        const Waiting waiting(*this);
+        if (!waiting.Begun()) return false;
+        SetDeadline(m_since + HEAD_TIME);
+        m_stream.handshake(asio::ssl::stream_base::server);
+        return true;
+    }
+
+    /// Reads a request and answers it. False when the connection is to end.
+    bool ServeOne() {
+        const size_t headBytes = ReadHead();
+        if (headBytes == 0) return false;
+        Parser parser;
+        parser.header_limit(static_cast<uint32_t>(MAX_HEAD_BYTES));
+        parser.body_limit(Backend::MAX_REQUEST_BYTES);
+        ParseHead(parser, headBytes);
+        ReadBody(parser);
+
+        Request& request = parser.get();
+        const auto type = request[http::field::content_type];
+        if (boost::beast::iequals(type.substr(0, std::min(type.size(), size_t{19})), "multipart/form-data")) {
+            throw Refused(FORM);
+        }
+        const Platform::HttpResponse answer = m_serving.m_backend.Handle(ToIncoming(request, PlainBody(request)));
+        const bool keepAlive = request.keep_alive() && !m_serving.Stopping();
+        Write(ToResponse(answer, &request, keepAlive));
+        if (!keepAlive) End();
+        m_since = Clock::now();
+        return keepAlive;
+    }
+
+    /// Reads until the buffer begins with a whole head, and gives its size; 0 when no request came.
+    size_t ReadHead() {
+        if (View().empty() && !AwaitRequest()) return 0;
+        SetDeadline(m_since + HEAD_TIME);
+        while (true) {
+            // RFC 9112 lets empty lines come before a request.
+            while (View().starts_with("\r\n")) m_buffer.consume(2);
+            const std::string_view data = View();
+            const size_t end = data.find("\r\n\r\n");
+            const std::string_view head = end == std::string_view::npos ? data : data.substr(0, end + 4);
+            if (const auto fault = CheckHeadBytes(head)) throw Refused(*fault);
+            if (end != std::string_view::npos) return head.size();
+            ReadSome();
+        }
+    }
+
+    /// Waits for the first bytes of a request. False when the server stopped first.
+    bool AwaitRequest() {
+        const Waiting waiting(*this);
+        if (!waiting.Begun()) return false;
+        SetDeadline(std::min(Clock::now() + IDLE_TIME, m_since + HEAD_TIME));
+        ReadSome();
+        return true;
+    }
+
+    void ParseHead(Parser& parser, size_t headBytes) {
+        boost::system::error_code error;
+        parser.put(asio::buffer(View().data(), headBytes), error);
+        m_buffer.consume(headBytes);
+        if (error == http::error::body_limit) throw Refused(TOO_LARGE);
+        if (error || !parser.is_header_done()) throw Refused(HeadUnreadable(error));
+        const Request& request = parser.get();
+        const FramingFields fields{request.method_string(), request.version(),
+                                   AllOf(request, http::field::content_length),
+                                   AllOf(request, http::field::transfer_encoding)};
+        if (const auto fault = CheckFraming(fields)) throw Refused(*fault);
+    }
+
+    static FramingFault HeadUnreadable(const boost::system::error_code& error) {
+        if (error == http::error::header_limit) return {431, "The request's head is too large"};
+        return {400, "The request's head cannot be read"};
+    }
+
+    /// In pieces, so that a chunked body is refused as soon as it passes the limit.
+    void ReadBody(Parser& parser) {
+        if (parser.is_done()) return;
+        SetDeadline(Clock::now() + BODY_TIME);
+        // Only now that it is known to be taken, so that a client that waits for this sends nothing that is refused.
+        if (boost::beast::iequals(parser.get()[http::field::expect], "100-continue")) {
+            asio::write(m_stream, asio::buffer(std::string_view("HTTP/1.1 100 Continue\r\n\r\n")));
+        }
+        // Chunks would otherwise grow it by copies, each of which holds on to the one before for a while.
+        if (parser.chunked()) parser.get().body().reserve(Backend::MAX_REQUEST_BYTES);
+        bool needMore = View().empty();
+        while (!parser.is_done()) {
+            if (needMore) {
+                // What is left is a chunk's size, or its end, that has outgrown the room of a head.
+                if (View().size() >= MAX_HEAD_BYTES) throw Refused(BAD_BODY);
+                ReadSome();
+            }
+            boost::system::error_code error;
+            m_buffer.consume(parser.put(m_buffer.data(), error));
+            if (error == http::error::body_limit) throw Refused(TOO_LARGE);
+            if (error && error != http::error::need_more) throw Refused(BAD_BODY);
+            needMore = error == http::error::need_more || View().empty();
+        }
+    }
+
+    Incoming ToIncoming(const Request& request, std::string body) const {
+        using namespace std::chrono;
+        const std::string_view target = request.target();
+        const size_t mark = target.find('?');
+        const std::string_view method = request.method() == http::verb::head ? "GET" : request.method_string();
+        return Incoming{std::string(method),
+                        std::string(target.substr(0, mark)),
+                        mark == std::string_view::npos ? "" : std::string(target.substr(mark + 1)),
+                        std::move(body),
+                        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count(),
+                        OriginOf(request)};
+    }
+
+    /// The server's address as the client wrote it, or else as the server was told to listen.
+    std::string OriginOf(const Request& request) const {
+        const std::string_view host = request[http::field::host];
+        const auto url = host.empty() ? std::nullopt : Platform::Url::Parse(fmt::format("https://{}/", host));
+        return url ? url->Origin() : m_serving.m_listeningOrigin;
+    }
+
+    void Write(const http::response<http::string_body>& response) {
+        SetDeadline(Clock::now() + ANSWER_TIME);
+        http::write(m_stream, response);
+    }
+
+    /// Nothing after the request is read as one: it may be what the request hid.
+    void Refuse(const FramingFault& fault) {
+        try {
+            Write(ToResponse(ErrorEnvelope(fault.status, fault.reason), nullptr, false));
+            End();
+        } catch (const boost::system::system_error&) {
+            // The client is gone.
+        }
+    }
+
+    /// Ends TLS as it should be ended, without waiting for the client to do the same, and lets the client read what
+    /// was written.
+    void End() {
+        SetDeadline(Clock::now() + CLOSING_TIME);
+        SSL_set_shutdown(m_stream.native_handle(), SSL_RECEIVED_SHUTDOWN);
+        boost::system::error_code ignored;
+        m_stream.shutdown(ignored);
+        shutdown(m_socket, SHUT_WR);
+        std::array<char, READ_BYTES> sink{};
+        ssize_t count = 0;
+        for (size_t dropped = 0;
+             dropped < CLOSING_BYTES && (count = recv(m_socket, sink.data(), sink.size(), 0)) > 0;) {
+            dropped += static_cast<size_t>(count);
+        }
+    }
+
+    void ReadSome() {
+        const size_t room = std::min(READ_BYTES, m_buffer.max_size() - m_buffer.size());
+        m_buffer.commit(m_stream.read_some(m_buffer.prepare(room)));
+    }
+
+    std::string_view View() const { return {static_cast<const char*>(m_buffer.data().data()), m_buffer.size()}; }
+
+    void SetDeadline(Clock::time_point deadline) {
+        m_serving.m_deadlines.Set(m_socket, std::max(Clock::duration::zero(), deadline - Clock::now()));
+    }
+
+    ServingState& m_serving;
+    int m_socket;
+    TlsStream m_stream;
+    /// What has been read and not yet parsed, such as the requests that follow in the same record.
+    boost::beast::flat_buffer m_buffer{MAX_HEAD_BYTES};
+    /// Since the connection or the last answer.
+    Clock::time_point m_since = Clock::now();
+};
+
+}  // namespace
+
+void ServingState::Accept() {
+    while (true) {
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_stopping || m_active < MAX_CONNECTIONS; });
+            if (m_stopping) return;
+        }
+        const int socket = accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket < 0) {
+            if (Stopping()) return;
+            // Out of files, say: those that end make room.
+            if (errno != EINTR && errno != ECONNABORTED) std::this_thread::sleep_for(10ms);
+            continue;
+        }
+        const int on = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        {
+            const std::scoped_lock lock(m_mutex);
+            ++m_active;
+        }
+        try {
+            std::thread([this, socket] { Serve(socket); }).detach();
+        } catch (const std::system_error&) {
+            close(socket);
+            const std::scoped_lock lock(m_mutex);
+            --m_active;
+        }
+    }
 }
 
+void ServingState::Serve(int socket) {
+    try {
+        Connection(*this, socket).Serve();
+    } catch (const std::exception& error) {
+        Platform::Log::Error("A connection to the backend failed: {}", error.what());
+    }
+    const std::scoped_lock lock(m_mutex);
+    --m_active;
+    m_changed.notify_all();
+}
+
+void ServingState::Stop() {
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_stopping = true;
+        for (const int socket : m_waiting) shutdown(socket, SHUT_RDWR);
+    }
+    m_changed.notify_all();
+    // Wakes the listener from its wait for a connection.
+    shutdown(m_listening, SHUT_RDWR);
+}
+
+HttpsServer::HttpsServer(Backend& backend, const Settings& settings)
+    : m_serving(std::make_unique<ServingState>(backend, settings)),
+      m_port(m_serving->Port()),
+      m_acceptor([this] { m_serving->Accept(); }) {}
+
 HttpsServer::~HttpsServer() {
-    m_server->stop();
+    m_serving->Stop();
+    m_acceptor.join();
+    m_serving->AwaitConnections();
 }
 
 }  // namespace LocalBackend

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,16 +7,14 @@
 
 #include "local_backend/Backend.h"
 
-namespace httplib {
-class SSLServer;
-}
-
 namespace LocalBackend {
 
-class ConnectionDeadlines;
+class ServingState;
 
 /// Serves a backend over HTTPS, on threads of its own, for as long as it lives. Each connection has a thread and a time
-/// limit for each request's head and body, so that slow clients hold up nobody else.
+/// limit for each request's head and body, so that slow clients hold up nobody else. Requests are framed strictly, so
+/// that none can hide another, and what a connection may make the server hold is bounded by the limits of a head and
+/// a body.
 class HttpsServer {
 public:
     struct Settings {
@@ -30,17 +27,17 @@ public:
 
     /// Throws std::runtime_error when the certificate, the key or the address cannot be used.
     HttpsServer(Backend& backend, const Settings& settings);
+    /// Takes no more connections, ends those that wait for a request, and lets the others answer the one they read.
     ~HttpsServer();
+    HttpsServer(const HttpsServer&) = delete;
+    HttpsServer& operator=(const HttpsServer&) = delete;
 
     int Port() const { return m_port; }
 
 private:
-    // Outlives the server's threads, which the listener's end waits for.
-    std::unique_ptr<ConnectionDeadlines> m_deadlines;
-    std::unique_ptr<httplib::SSLServer> m_server;
+    std::unique_ptr<ServingState> m_serving;
     int m_port = 0;
-    std::atomic<bool> m_ended = false;
-    std::jthread m_listener;
+    std::jthread m_acceptor;
 };
 
 }  // namespace LocalBackend

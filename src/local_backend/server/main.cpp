@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr int EXIT_BAD_USE = 2;
+/// Blocks at least this large have memory of their own, given back when they are freed.
+constexpr int BODY_MEMORY_THRESHOLD = 128 << 10;
 
 struct Options {
     std::string listen = "127.0.0.1:8743";
@@ -53,6 +56,9 @@ void ServeUntilSignalled(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A body is let go as soon as it is answered or refused. Kept by the allocator for the thread that read it, the
+    // memory of bodies would add up over the connections' threads, whatever each connection is allowed.
+    mallopt(M_MMAP_THRESHOLD, BODY_MEMORY_THRESHOLD);
     Options options;
     CLI::App parser("Serves Trackmire's stand-in backend over HTTPS.", "trackmire-backend");
     parser.set_version_flag("--version", std::string(Platform::AppInfo::VERSION));

@@ -1,0 +1,77 @@
+#include "local_backend/server/Framing.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace LocalBackend {
+namespace {
+
+TEST(FramingTest, RefusesTheHeadBytesThatTheParserWouldTake) {
+    const std::string line = "POST /users HTTP/1.1\r\n";
+    struct Case {
+        const char* name;
+        std::string head;
+        std::optional<int> status;
+    };
+    const Case cases[] = {
+        {"a whole head", line + "Host: a\r\nContent-Length: 2\r\n\r\n", std::nullopt},
+        {"a head still coming, cut in its line end", line + "Host: a\r", std::nullopt},
+        {"a head still coming, cut after a line", line + "Host: a\r\n", std::nullopt},
+        {"a field ended by a bare LF", line + "Host: a\nContent-Length: 2\r\n\r\n", 400},
+        {"a request line ended by a bare LF", "POST /users HTTP/1.1\nHost: a\r\n\r\n", 400},
+        {"heads ended by bare LFs", "GET / HTTP/1.1\n\n", 400},
+        {"a bare CR", line + "Host: a\rb\r\n\r\n", 400},
+        {"a folded field", line + "X-Folded: a\r\n b\r\n\r\n", 400},
+        {"a folded field by a tab", line + "X-Folded: a\r\n\tb\r\n\r\n", 400},
+        {"white space before the first field", line + " Host: a\r\n\r\n", 400},
+        {"the longest request line",
+         fmt::format("GET /{} HTTP/1.1\r\n\r\n", std::string(MAX_REQUEST_LINE_BYTES - 16, 'x')), std::nullopt},
+        {"a request line over the limit",
+         fmt::format("GET /{} HTTP/1.1\r\n\r\n", std::string(MAX_REQUEST_LINE_BYTES - 15, 'x')), 414},
+        {"a request line over the limit, still coming", "GET /" + std::string(MAX_REQUEST_LINE_BYTES, 'x'), 414},
+        {"a head at the limit", line + fmt::format("X: {}\r\n\r\n", std::string(MAX_HEAD_BYTES - line.size() - 7, 'x')),
+         std::nullopt},
+        {"a head over the limit with no end", line + "X: " + std::string(MAX_HEAD_BYTES, 'x'), 431},
+    };
+    for (const auto& [name, head, status] : cases) {
+        const auto fault = CheckHeadBytes(head);
+        EXPECT_EQ(fault ? std::optional(fault->status) : std::nullopt, status) << name;
+    }
+}
+
+TEST(FramingTest, RefusesEveryHeadWhoseLengthCouldBeReadTwoWays) {
+    struct Case {
+        const char* name;
+        FramingFields head;
+        std::optional<int> status;
+    };
+    const Case cases[] = {
+        {"no length", {"POST", 11, {}, {}}, std::nullopt},
+        {"a length", {"POST", 11, {"12"}, {}}, std::nullopt},
+        {"chunks", {"POST", 11, {}, {"chunked"}}, std::nullopt},
+        {"chunks in capitals", {"PUT", 11, {}, {"Chunked"}}, std::nullopt},
+        {"HTTP/1.0 with a length", {"GET", 10, {"0"}, {}}, std::nullopt},
+        {"every method served", {"PATCH", 11, {}, {}}, std::nullopt},
+        {"two lengths", {"POST", 11, {"0", "12"}, {}}, 400},
+        {"two equal lengths", {"POST", 11, {"2", "2"}, {}}, 400},
+        {"a list of lengths", {"POST", 11, {"0, 12"}, {}}, 400},
+        {"a signed length", {"POST", 11, {"+2"}, {}}, 400},
+        {"a length in hexadecimal", {"GET", 11, {"0x5"}, {}}, 400},
+        {"an empty length", {"GET", 11, {""}, {}}, 400},
+        {"a length and chunks", {"POST", 11, {"5"}, {"chunked"}}, 400},
+        {"chunks in HTTP/1.0", {"POST", 10, {}, {"chunked"}}, 400},
+        {"compressed chunks", {"POST", 11, {}, {"gzip, chunked"}}, 501},
+        {"no coding and then chunks", {"POST", 11, {}, {"identity", "chunked"}}, 501},
+        {"no coding", {"POST", 11, {}, {"identity"}}, 501},
+        {"chunks twice", {"POST", 11, {}, {"chunked", "chunked"}}, 501},
+        {"an unknown method", {"BREW", 11, {"2"}, {}}, 501},
+        {"a method in lower case", {"post", 11, {}, {}}, 501},
+    };
+    for (const auto& [name, head, status] : cases) {
+        const auto fault = CheckFraming(head);
+        EXPECT_EQ(fault ? std::optional(fault->status) : std::nullopt, status) << name;
+    }
+}
+
+}  // namespace
+}  // namespace LocalBackend
