@@ -15,6 +15,8 @@ namespace {
 constexpr int EXIT_BAD_USE = 2;
 /// Blocks at least this large have memory of their own, given back when they are freed.
 constexpr int BODY_MEMORY_THRESHOLD = 128 << 10;
+/// Begins each of its errors, as the game's name begins the game's.
+constexpr std::string_view PROGRAM = "trackmire-backend";
 
 struct Options {
     std::string listen = "127.0.0.1:8743";
@@ -60,8 +62,11 @@ int main(int argc, char** argv) {
     // memory of bodies would add up over the connections' threads, whatever each connection is allowed.
     mallopt(M_MMAP_THRESHOLD, BODY_MEMORY_THRESHOLD);
     Options options;
-    CLI::App parser("Serves Trackmire's stand-in backend over HTTPS.", "trackmire-backend");
-    parser.set_version_flag("--version", std::string(Platform::AppInfo::VERSION));
+    CLI::App parser("Serves Trackmire's stand-in backend over HTTPS.", std::string(PROGRAM));
+    parser.set_version_flag("--version", fmt::format("{} {}", PROGRAM, Platform::AppInfo::VERSION));
+    parser.failure_message([](const CLI::App* app, const CLI::Error& error) {
+        return fmt::format("{}: {}", PROGRAM, CLI::FailureMessage::simple(app, error));
+    });
     parser.add_option("--listen", options.listen, "Where to listen; port 0 takes any free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();
@@ -76,7 +81,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return parser.exit(error) == 0 ? EXIT_SUCCESS : EXIT_BAD_USE;
     } catch (const std::runtime_error& error) {
-        fmt::print(stderr, "trackmire-backend: {}\n", error.what());
+        fmt::print(stderr, "{}: {}\n", PROGRAM, error.what());
         return EXIT_BAD_USE;
     }
 }
