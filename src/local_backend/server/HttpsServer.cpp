@@ -179,6 +179,16 @@ public:
         return m_stopping;
     }
 
+    Backend& Handler() { return m_backend; }
+    asio::ssl::context& Tls() { return m_tls; }
+    asio::io_context& Io() { return m_io; }
+    ConnectionDeadlines& Deadlines() { return m_deadlines; }
+    const std::string& ListeningOrigin() const { return m_listeningOrigin; }
+    asio::ip::tcp Protocol() const { return m_family == AF_INET6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4(); }
+
+private:
+    void Serve(int socket);
+
     Backend& m_backend;
     asio::ssl::context m_tls;
     /// Never run: each connection's thread does its own reading and writing.
@@ -186,9 +196,6 @@ public:
     ConnectionDeadlines m_deadlines;
     std::string m_listeningOrigin;
     int m_family = AF_INET;
-
-private:
-    void Serve(int socket);
 
     int m_listening;
     int m_port = 0;
@@ -207,12 +214,10 @@ public:
     Connection(ServingState& serving, int socket)
         : m_serving(serving),
           m_socket(socket),
-          m_stream(asio::ip::tcp::socket(
-                       serving.m_io, serving.m_family == AF_INET6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4(), socket),
-                   serving.m_tls) {}
+          m_stream(asio::ip::tcp::socket(serving.Io(), serving.Protocol(), socket), serving.Tls()) {}
     ~Connection() {
         // Before the stream closes the socket, whose number another connection may then be given.
-        m_serving.m_deadlines.Clear(m_socket);
+        m_serving.Deadlines().Clear(m_socket);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -272,7 +277,7 @@ private:
         if (boost::beast::iequals(type.substr(0, std::min(type.size(), size_t{19})), "multipart/form-data")) {
             throw Refused(FORM);
         }
-        const Platform::HttpResponse answer = m_serving.m_backend.Handle(ToIncoming(request, PlainBody(request)));
+        const Platform::HttpResponse answer = m_serving.Handler().Handle(ToIncoming(request, PlainBody(request)));
         const bool keepAlive = request.keep_alive() && !m_serving.Stopping();
         Write(ToResponse(answer, &request, keepAlive));
         if (!keepAlive) End();
@@ -365,7 +370,7 @@ private:
     std::string OriginOf(const Request& request) const {
         const std::string_view host = request[http::field::host];
         const auto url = host.empty() ? std::nullopt : Platform::Url::Parse(fmt::format("https://{}/", host));
-        return url ? url->Origin() : m_serving.m_listeningOrigin;
+        return url ? url->Origin() : m_serving.ListeningOrigin();
     }
 
     void Write(const http::response<http::string_body>& response) {
@@ -407,7 +412,7 @@ private:
     std::string_view View() const { return {static_cast<const char*>(m_buffer.data().data()), m_buffer.size()}; }
 
     void SetDeadline(Clock::time_point deadline) {
-        m_serving.m_deadlines.Set(m_socket, std::max(Clock::duration::zero(), deadline - Clock::now()));
+        m_serving.Deadlines().Set(m_socket, std::max(Clock::duration::zero(), deadline - Clock::now()));
     }
 
     ServingState& m_serving;
