@@ -119,13 +119,19 @@ TEST_F(SavedValues, ADamagedDictionaryIsMendedAsItsBucketLoadsBeforeAnyLaterSave
 
     StartWithoutScene();
     BucketScores().LoadFromDisk();
-    Store().SetInt("saved_again", 1);
-    Store().Save();
+    // The preferences alone are saved twice, as the journal and the sign-in save them, before any bucket is saved: the
+    // second save keeps the first's file as the save before.
+    for (int save = 1; save <= 2; ++save) {
+        Store().SetInt("saved_again", save);
+        Store().Save();
+    }
     Kill();
     StartWithoutScene();
     BucketScores scores;
     scores.LoadFromDisk();
-    EXPECT_EQ(*scores.GetValue("scores"), Platform::Json(good));
+    const Platform::Json* kept = scores.GetValue("scores");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(*kept, Platform::Json(good));
 }
 
 }  // namespace

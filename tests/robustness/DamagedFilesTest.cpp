@@ -500,6 +500,32 @@ INSTANTIATE_TEST_SUITE_P(, DamagedText,
                                                               FirstRun::IsKilledAfterASaveAsItStarts)),
                          &DamagedTextName);
 
+/// Online, the game saves the preferences alone as it moves the sign-in key that an earlier version kept and again once
+/// the backend has taken the journal's entries, before it saves any bucket.
+TEST_F(DamagedTexts, ATextInABucketOutlastsTheSavesOfThePreferencesAlone) {
+    for (const TextDamage& damage : TEXT_DAMAGES) {
+        if (!damage.nested) continue;
+        SCOPED_TRACE(damage.name);
+        Restore();
+        SetReachable(false);
+        const Platform::Json good = StartAndRead(damage.read);
+        Kill();
+
+        Restore();
+        Damage(damage, true);
+        SetReachable(true);
+        Start();
+        RunFor(3s);
+        Kill();
+        const Platform::JsonTable saved = Stored(Platform::ReadFile(Preferences()).value());
+        const Platform::Json* sent = saved.Find("last_transhist_transaction_id");
+        ASSERT_TRUE(sent && *sent == Platform::Json(2)) << "the journal is sent and saved";
+        EXPECT_EQ(StartAndRead(damage.read), good);
+        Kill();
+    }
+    EXPECT_THAT(m_log.TakeErrors(), ::testing::IsEmpty());
+}
+
 TEST_F(DamagedTexts, ACrashAtEveryStartKeepsOneCopyOfTheDamage) {
     const TextDamage& damage = TEXT_DAMAGES[1];
     ASSERT_EQ(std::string(damage.nested), "UNLOCKED_ITEMS");

@@ -134,9 +134,14 @@ std::optional<Platform::SavedText> BucketBase::GetSavedText(const std::string& k
             }
             return std::nullopt;
         },
-        // With no good copy the value goes, as it is kept aside already, and reads as its default from then on.
-        .replace = [this,
-                    key](const std::optional<std::string>& good) { good ? SetValue(key, *good) : DeleteKey(key); },
+        // With no good copy the value goes, as it is kept aside already, and reads as its default from then on. The
+        // mended bucket reaches the preferences at once: their next save leaves the save before in place, and one of
+        // them alone would otherwise write the damage again for the save after it to put over the good copy.
+        .replace =
+            [this, key](const std::optional<std::string>& good) {
+                good ? SetValue(key, *good) : DeleteKey(key);
+                SaveToDisk();
+            },
     };
 }
 
