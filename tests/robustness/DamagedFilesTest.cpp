@@ -391,6 +391,10 @@ constexpr TextDamage TEXT_DAMAGES[] = {
      [](const std::string&) { return Platform::Json(ENTRY_2); }, FIRST_ENTRY},
     {"BalancesAsAList", "transhist_confirmed_balances", nullptr,
      [](const std::string&) { return Platform::Json("[]"); }, CONFIRMED_BALANCES},
+    {"ALedgerThatIsNoTable", "transhist_confirmed_balances", nullptr,
+     [](const std::string&) { return Platform::Json(R"({"bank":40,"inventory":{}})"); }, CONFIRMED_BALANCES},
+    {"ASumThatIsNoNumber", "transhist_confirmed_balances", nullptr,
+     [](const std::string&) { return Platform::Json(R"({"bank":{"gems":"40"},"inventory":{}})"); }, CONFIRMED_BALANCES},
 };
 
 /// How the run after the damage ends, before the run that reads the text.

@@ -1,5 +1,6 @@
 #include "backend/requests/market/journal/MutationHistoryManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "backend/client/ServerEvents.h"
@@ -49,10 +50,21 @@ std::optional<Mutation> ReadEntry(int32_t index) {
     return Store().GetDecoded<Mutation>(EntryKey(index), decode);
 }
 
+bool IsLedger(const Platform::Json& sums) {
+    const auto* table = sums.If<Platform::JsonTable>();
+    return table && std::ranges::all_of(*table, [](const auto& sum) { return sum.second.Integer().has_value(); });
+}
+
+/// The confirmed sums of each ledger by key; none when no copy decodes. A ledger that is no table of whole numbers is
+/// damaged, or its sums would read as 0.
 std::optional<Platform::Json> ReadConfirmed() {
     const auto decode = [](std::string_view text) {
         Platform::Json stored = Platform::ParseJson(text);
-        if (!stored.Is<Platform::JsonTable>()) throw Platform::JsonError("not an object");
+        const auto* ledgers = stored.If<Platform::JsonTable>();
+        if (!ledgers) throw Platform::JsonError("not an object");
+        if (!std::ranges::all_of(*ledgers, [](const auto& ledger) { return IsLedger(ledger.second); })) {
+            throw Platform::JsonError("a ledger is not a table of whole numbers");
+        }
         return stored;
     };
     return Store().GetDecoded<Platform::Json>(MutationHistoryManager::CONFIRMED_BALANCES, decode);
