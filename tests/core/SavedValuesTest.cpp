@@ -43,6 +43,8 @@ TEST_F(SavedValues, ReadOlderFormsAndKeepAnUnreadableBucketAside) {
         Store().SetString("BUCKET_GAMEPLAY", R"({"GEMS":2})");
         Store().SetString("BUCKET_GAMEPLAYSUBMODULE", R"({"compressed":true, "data":"!"})");
         Store().SetInt("prize_box_keys", 3);
+        Store().SetString("Audio", R"({"compressed":false, "MUSIC_ENABLED_unread":0})");
+        Store().SetString("BUCKET_RATING", "");
     });
     Start();
     Core().SaveBucketData();
@@ -50,6 +52,9 @@ TEST_F(SavedValues, ReadOlderFormsAndKeepAnUnreadableBucketAside) {
     EXPECT_EQ(Core().GetInt("GEMS", 0), 2);
     EXPECT_FALSE(Core().GetBool("GEMS", true));
     EXPECT_EQ(Core().GetInt("prize_box_keys", 0, "any"), 3);
+    EXPECT_EQ(Core().GetInt("MUSIC_ENABLED", 5, "_unread"), 0);
+    // An empty entry is an empty bucket, not damage.
+    EXPECT_FALSE(std::filesystem::exists(DataPath() / "preferences.json.BUCKET_RATING.damaged"));
     // With no earlier copy, the bucket starts empty.
     EXPECT_EQ(Core().GetLong("simple_bank_money", -1), -1);
     EXPECT_EQ(Platform::ReadFile(DataPath() / "preferences.json.BUCKET_GAMEPLAYSUBMODULE.damaged"),
