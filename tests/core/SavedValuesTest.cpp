@@ -76,6 +76,11 @@ TEST_F(SavedValues, AValueOfAnotherTypeGivesTheDefault) {
 
     Core().SetString("GEMS", R"({"key":["a","b"],"value":[1]})");
     EXPECT_THAT((Core().GetDictionary<std::string, int>("GEMS")), testing::ElementsAre(testing::Pair("a", 1)));
+    // Its key does not say that it holds texts to decode, so they would be decoded only after saves that may already
+    // have put their damage over the save before.
+    EXPECT_THAT(m_log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("\"GEMS\" are not decoded as BUCKET_GAMEPLAY"),
+                                     testing::HasSubstr("\"GEMS\" are not decoded as BUCKET_GAMEPLAY")));
 }
 
 TEST_F(SavedValues, ABackendCopyFillsGapsAndRaisesCountersButOverwritesNothing) {

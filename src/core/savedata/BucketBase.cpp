@@ -106,6 +106,11 @@ void BucketBase::DecodeSavedTexts() {
     }
 }
 
+bool BucketBase::DecodesAtLoad(std::string_view key) const {
+    const OwnedKey* owner = OwnerOf(key);
+    return owner && owner->decode;
+}
+
 const BucketBase::OwnedKey* BucketBase::OwnerOf(std::string_view fullKey) const {
     const OwnedKey* owner = nullptr;
     for (const OwnedKey& key : m_keys) {

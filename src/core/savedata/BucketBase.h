@@ -55,6 +55,8 @@ public:
     void LoadFromDisk();
     /// The value held under the full key, with the previous save's copy of it; none when nothing is held there.
     std::optional<Platform::SavedText> GetSavedText(const std::string& key);
+    /// Whether the key says how its saved texts decode, so that they are decoded as the bucket loads.
+    bool DecodesAtLoad(std::string_view key) const;
 
     const Platform::JsonTable& GetData() const { return m_data; }
     Platform::JsonTable GetCompressedData() const;

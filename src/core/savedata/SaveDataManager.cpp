@@ -2,6 +2,7 @@
 
 #include "core/savedata/Buckets.h"
 #include "core/utils/ParseNumber.h"
+#include "platform/diagnostics/Log.h"
 #include "platform/storage/Preferences.h"
 
 namespace TQCore::SaveData {
@@ -107,6 +108,11 @@ void SaveDataManager::DecodeSavedText(std::string_view key, std::string_view sub
                                       const SavedTextDecoder& decode) const {
     BucketBase* bucket = GetBucketForKey(key);
     if (!bucket) return;
+    // Decoded only now, after saves that may have put its damage over the save before's good copy.
+    if (!bucket->DecodesAtLoad(key)) {
+        Platform::Log::Error("the saved texts of \"{}\" are not decoded as {} loads: its key must say how they decode",
+                             key, bucket->GetBucketKey());
+    }
     const std::string fullKey = FullKey(key, subKey);
     std::optional<Platform::SavedText> saved = bucket->GetSavedText(fullKey);
     if (!bucket->GetValue(fullKey) && HasLegacyEntry(key)) saved = Store().GetSavedText(key);
