@@ -281,6 +281,7 @@ TEST_F(ServerTest, ARefusedOrUnreadBodyEndsItsConnection) {
         {"a length over the limit", head("POST /users", sized(over)), "413"},
         {"gzip over the limit once inflated", head("POST /users", gzip + sized(packed)), "413"},
         {"a chunk size that is no number", head("POST /users", chunked("2\r\n{}\r\nzz\r\n")), "400"},
+        {"a chunk size of 100 KB", head("POST /users", chunked(std::string(100'000, 'f'))), "400"},
         {"damaged gzip", head("POST /users", gzip + sized(packed.substr(0, 20) + "damaged")), "400"},
         {"a form, which is not read",
          head("POST /users", "Content-Type: multipart/form-data; boundary=b\r\n" + sized("--b\r\n\r\n{}\r\n--b--\r\n")),
