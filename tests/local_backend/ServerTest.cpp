@@ -476,6 +476,10 @@ TEST_F(RawRequestTest, EveryRequestOfAConnectionIsAnsweredInOrder) {
          "POST /users HTTP/1.0\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\n{}",
          {"200", "200"},
          false},
+        {"HTTP/1.0 that waits to be told to go on, which it cannot be",
+         "POST /users HTTP/1.0\r\nConnection: keep-alive\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n{}",
+         {"200", "200"},
+         false},
     };
     for (const Exchange& exchange : cases) Expect(exchange);
 }

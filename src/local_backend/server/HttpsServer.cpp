@@ -333,7 +333,9 @@ private:
         if (parser.is_done()) return;
         SetDeadline(Clock::now() + BODY_TIME);
         // Only now that it is known to be taken, so that a client that waits for this sends nothing that is refused.
-        if (boost::beast::iequals(parser.get()[http::field::expect], "100-continue")) {
+        // HTTP/1.0 has no such answer, and a client of it waits for none.
+        const Request& request = parser.get();
+        if (request.version() == 11 && boost::beast::iequals(request[http::field::expect], "100-continue")) {
             asio::write(m_stream, asio::buffer(std::string_view("HTTP/1.1 100 Continue\r\n\r\n")));
         }
         // Chunks would otherwise grow it by copies, each of which holds on to the one before for a while.
