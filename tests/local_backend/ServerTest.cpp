@@ -480,6 +480,10 @@ TEST_F(RawRequestTest, EveryRequestOfAConnectionIsAnsweredInOrder) {
          "POST /users HTTP/1.0\r\nConnection: keep-alive\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n{}",
          {"200", "200"},
          false},
+        {"chunks whose trailer names a content coding, which only the head may",
+         "POST /users HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\nContent-Encoding: gzip\r\n\r\n",
+         {"200", "200"},
+         false},
     };
     for (const Exchange& exchange : cases) Expect(exchange);
 }

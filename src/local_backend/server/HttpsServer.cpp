@@ -35,6 +35,8 @@ using Clock = ConnectionDeadlines::Clock;
 using TlsStream = asio::ssl::stream<asio::ip::tcp::socket>;
 using Parser = http::request_parser<http::string_body>;
 using Request = Parser::value_type;
+/// A request's head alone, which its body's trailer does not change.
+using Head = http::request<http::empty_body>;
 
 /// Each connection has a thread, so that a slow one holds up nobody else. Those beyond wait for one to end.
 constexpr size_t MAX_CONNECTIONS = 256;
@@ -65,20 +67,18 @@ struct Refused : std::exception {
     FramingFault fault;
 };
 
-std::vector<std::string_view> AllOf(const Request& request, http::field field) {
+std::vector<std::string_view> AllOf(const http::fields& fields, http::field field) {
     std::vector<std::string_view> values;
-    for (auto [at, end] = request.equal_range(field); at != end; ++at) values.push_back(at->value());
+    for (auto [at, end] = fields.equal_range(field); at != end; ++at) values.push_back(at->value());
     return values;
 }
 
 /// The body as the client wrote it, before its content coding.
-std::string PlainBody(Request& request) {
-    const auto codings = AllOf(request, http::field::content_encoding);
-    if (codings.empty() || (codings.size() == 1 && boost::beast::iequals(codings[0], "identity"))) {
-        return std::move(request.body());
-    }
+std::string PlainBody(const Head& head, std::string body) {
+    const auto codings = AllOf(head, http::field::content_encoding);
+    if (codings.empty() || (codings.size() == 1 && boost::beast::iequals(codings[0], "identity"))) return body;
     if (codings.size() > 1 || !boost::beast::iequals(codings[0], "gzip")) throw Refused(UNKNOWN_CODING);
-    auto plain = Platform::GunzipOrFault(request.body(), Backend::MAX_REQUEST_BYTES);
+    auto plain = Platform::GunzipOrFault(body, Backend::MAX_REQUEST_BYTES);
     if (const auto* fault = std::get_if<Platform::GunzipFault>(&plain)) {
         throw Refused(*fault == Platform::GunzipFault::TOO_LARGE ? TOO_LARGE : DAMAGED_BODY);
     }
@@ -86,7 +86,7 @@ std::string PlainBody(Request& request) {
 }
 
 /// The answer with a length, as HTTP/1.1 writes it, whatever the request's version.
-http::response<http::string_body> ToResponse(const Platform::HttpResponse& answer, const Request* request,
+http::response<http::string_body> ToResponse(const Platform::HttpResponse& answer, const Head* request,
                                              bool keepAlive) {
     http::response<http::string_body> response(static_cast<http::status>(answer.status), 11);
     if (!answer.contentType.empty()) response.set(http::field::content_type, answer.contentType);
@@ -270,14 +270,16 @@ private:
         parser.header_limit(static_cast<uint32_t>(MAX_HEAD_BYTES));
         parser.body_limit(Backend::MAX_REQUEST_BYTES);
         ParseHead(parser, headBytes);
+        // The fields of a chunked body's trailer join those of the head, and must change nothing of its meaning.
+        const Head request(parser.get().base());
         ReadBody(parser);
 
-        Request& request = parser.get();
         const auto type = request[http::field::content_type];
         if (boost::beast::iequals(type.substr(0, std::min(type.size(), size_t{19})), "multipart/form-data")) {
             throw Refused(FORM);
         }
-        const Platform::HttpResponse answer = m_serving.Handler().Handle(ToIncoming(request, PlainBody(request)));
+        const Platform::HttpResponse answer =
+            m_serving.Handler().Handle(ToIncoming(request, PlainBody(request, std::move(parser.get().body()))));
         const bool keepAlive = request.keep_alive() && !m_serving.Stopping();
         Write(ToResponse(answer, &request, keepAlive));
         if (!keepAlive) End();
@@ -355,7 +357,7 @@ private:
         }
     }
 
-    Incoming ToIncoming(const Request& request, std::string body) const {
+    Incoming ToIncoming(const Head& request, std::string body) const {
         using namespace std::chrono;
         const std::string_view target = request.target();
         const size_t mark = target.find('?');
@@ -369,7 +371,7 @@ private:
     }
 
     /// The server's address as the client wrote it, or else as the server was told to listen.
-    std::string OriginOf(const Request& request) const {
+    std::string OriginOf(const Head& request) const {
         const std::string_view host = request[http::field::host];
         const auto url = host.empty() ? std::nullopt : Platform::Url::Parse(fmt::format("https://{}/", host));
         return url ? url->Origin() : m_serving.ListeningOrigin();
