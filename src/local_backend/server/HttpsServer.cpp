@@ -73,12 +73,16 @@ std::vector<std::string_view> AllOf(const http::fields& fields, http::field fiel
     return values;
 }
 
-/// The body as the client wrote it, before its content coding.
-std::string PlainBody(const Head& head, std::string body) {
+/// The body as the client wrote it, before its content coding. What was sent is let go of once it is unpacked, so
+/// that a request that waits to be handled holds one body, not two.
+std::string PlainBody(const Head& head, std::string&& body) {
     const auto codings = AllOf(head, http::field::content_encoding);
-    if (codings.empty() || (codings.size() == 1 && boost::beast::iequals(codings[0], "identity"))) return body;
+    if (codings.empty() || (codings.size() == 1 && boost::beast::iequals(codings[0], "identity"))) {
+        return std::move(body);
+    }
     if (codings.size() > 1 || !boost::beast::iequals(codings[0], "gzip")) throw Refused(UNKNOWN_CODING);
-    auto plain = Platform::GunzipOrFault(body, Backend::MAX_REQUEST_BYTES);
+    const std::string packed = std::move(body);
+    auto plain = Platform::GunzipOrFault(packed, Backend::MAX_REQUEST_BYTES);
     if (const auto* fault = std::get_if<Platform::GunzipFault>(&plain)) {
         throw Refused(*fault == Platform::GunzipFault::TOO_LARGE ? TOO_LARGE : DAMAGED_BODY);
     }
