@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <future>
 #include <thread>
 
 #include "local_backend/Backend.h"
@@ -89,6 +90,9 @@ public:
         Receive(0ms);
         return m_closed;
     }
+
+    /// Whether the backend had closed it when it was last read.
+    bool WasClosed() const { return m_closed; }
 
 private:
     /// Reads what is there without waiting. A TLS record may hold no data for the reader, such as a session ticket.
@@ -217,6 +221,47 @@ TEST_F(ServerTest, SlowClientsHoldNobodyUpAndAreCutOff) {
     RecordProperty("baseline", std::to_string(baseline));
     RecordProperty("latencies", testing::PrintToString(latencies));
     RecordProperty("cut_off_after", std::to_string(held));
+}
+
+TEST_F(ServerTest, AClientWhoFindsEveryConnectionTakenIsLetInByOneKeptBetweenRequests) {
+    // As many as the backend serves at once, each kept open and used again before the backend would end it.
+    constexpr int HELD = 256;
+    const std::string request = "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::vector<std::unique_ptr<Connection>> held;
+    const auto answer = [&](Connection& connection) {
+        std::string received;
+        const auto deadline = Clock::now() + 5s;
+        while (Answers(received).empty() && !connection.WasClosed() && Clock::now() < deadline) {
+            received += connection.Receive(0ms);
+        }
+    };
+    const auto answerAll = [&] {
+        for (auto& connection : held) connection->Send(request);
+        for (auto& connection : held) answer(*connection);
+    };
+    // Each asks at once, and all of them ask again now and then, as one left a second without a request is ended.
+    for (int i = 0; i < HELD; ++i) {
+        Connection& connection = *held.emplace_back(std::make_unique<Connection>(Port()));
+        ASSERT_TRUE(connection.StartTls(10s)) << i;
+        connection.Send(request);
+        answer(connection);
+        if (i % 32 == 31) answerAll();
+    }
+
+    auto newcomer = std::async(std::launch::async, [this] {
+        Connection connection(Port());
+        if (!connection.StartTls(20s)) return std::string("no handshake");
+        connection.Send("POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+        return connection.Receive(20s);
+    });
+    const auto start = Clock::now();
+
+    while (newcomer.wait_for(0s) != std::future_status::ready && Clock::now() - start < 8s) answerAll();
+    ASSERT_EQ(newcomer.wait_for(0s), std::future_status::ready) << "kept out while the others were used";
+    EXPECT_THAT(newcomer.get(), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    // Room was made by ending one connection that was between requests, not all of them.
+    answerAll();
+    EXPECT_EQ(std::ranges::count_if(held, &Connection::WasClosed), 1);
 }
 
 TEST_F(ServerTest, AddressesOfContentLeadHere) {

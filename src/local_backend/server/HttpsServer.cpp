@@ -3,6 +3,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -167,16 +168,19 @@ public:
         m_changed.wait(lock, [this] { return m_active == 0; });
     }
 
-    /// While a connection waits for a request to begin, a stop ends it. False when the server has stopped.
-    bool BeginWaiting(int socket) {
+    /// While a connection waits for a request to begin, a stop ends it, and so does a client that finds every
+    /// connection taken once it is `idle`, between requests. False when the server has stopped.
+    bool BeginWaiting(int socket, bool idle) {
         const std::scoped_lock lock(m_mutex);
         if (m_stopping) return false;
         m_waiting.insert(socket);
+        if (idle) m_idle.insert(socket);
         return true;
     }
     void EndWaiting(int socket) {
         const std::scoped_lock lock(m_mutex);
         m_waiting.erase(socket);
+        m_idle.erase(socket);
     }
     bool Stopping() {
         const std::scoped_lock lock(m_mutex);
@@ -192,6 +196,8 @@ public:
 
 private:
     void Serve(int socket);
+    /// Waits for a connection to end, ending one that is between requests when a client waits for it.
+    void AwaitRoom(std::unique_lock<std::mutex>& lock);
 
     Backend& m_backend;
     asio::ssl::context m_tls;
@@ -207,6 +213,8 @@ private:
     std::condition_variable m_changed;
     size_t m_active = 0;
     std::set<int> m_waiting;
+    /// Those of them that are between requests, which may be ended at any moment.
+    std::set<int> m_idle;
     bool m_stopping = false;
 };
 
@@ -242,8 +250,8 @@ private:
     /// A stop while it waits ends it.
     class Waiting {
     public:
-        explicit Waiting(Connection& connection) : m_connection(connection) {
-            m_begun = connection.m_serving.BeginWaiting(connection.m_socket);
+        Waiting(Connection& connection, bool idle) : m_connection(connection) {
+            m_begun = connection.m_serving.BeginWaiting(connection.m_socket, idle);
         }
         ~Waiting() {
             if (m_begun) m_connection.m_serving.EndWaiting(m_connection.m_socket);
@@ -259,7 +267,7 @@ private:
     };
 
     bool Handshake() {
-        const Waiting waiting(*this);
+        const Waiting waiting(*this, false);
         if (!waiting.Begun()) return false;
         SetDeadline(m_since + HEAD_TIME);
         m_stream.handshake(asio::ssl::stream_base::server);
@@ -286,6 +294,7 @@ private:
             m_serving.Handler().Handle(ToIncoming(request, PlainBody(request, std::move(parser.get().body()))));
         const bool keepAlive = request.keep_alive() && !m_serving.Stopping();
         Write(ToResponse(answer, &request, keepAlive));
+        m_answered = true;
         if (!keepAlive) End();
         m_since = Clock::now();
         return keepAlive;
@@ -309,7 +318,8 @@ private:
 
     /// Waits for the first bytes of a request. False when the server stopped first.
     bool AwaitRequest() {
-        const Waiting waiting(*this);
+        // Only one that has been answered: a new one is about to send its first request.
+        const Waiting waiting(*this, m_answered);
         if (!waiting.Begun()) return false;
         SetDeadline(std::min(Clock::now() + IDLE_TIME, m_since + HEAD_TIME));
         ReadSome();
@@ -430,6 +440,7 @@ private:
     boost::beast::flat_buffer m_buffer{MAX_HEAD_BYTES};
     /// Since the connection or the last answer.
     Clock::time_point m_since = Clock::now();
+    bool m_answered = false;
 };
 
 }  // namespace
@@ -438,7 +449,7 @@ void ServingState::Accept() {
     while (true) {
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return m_stopping || m_active < MAX_CONNECTIONS; });
+            AwaitRoom(lock);
             if (m_stopping) return;
         }
         const int socket = accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
@@ -461,6 +472,24 @@ void ServingState::Accept() {
             const std::scoped_lock lock(m_mutex);
             --m_active;
         }
+    }
+}
+
+void ServingState::AwaitRoom(std::unique_lock<std::mutex>& lock) {
+    // How often a full server looks for a client waiting to be let in.
+    constexpr auto LOOK_AGAIN = 20ms;
+    constexpr auto ENDING_TIME = 1s;
+    while (!m_stopping && m_active >= MAX_CONNECTIONS) {
+        pollfd waiting{.fd = m_listening, .events = POLLIN, .revents = 0};
+        // A connection kept for a later request would otherwise keep the client out as long as it is used.
+        if (!m_idle.empty() && poll(&waiting, 1, 0) == 1) {
+            shutdown(*m_idle.begin(), SHUT_RDWR);
+            m_idle.erase(m_idle.begin());
+            // Its connection ends at once, and until it has, no other gives way for the same client.
+            m_changed.wait_for(lock, ENDING_TIME, [this] { return m_stopping || m_active < MAX_CONNECTIONS; });
+            continue;
+        }
+        m_changed.wait_for(lock, LOOK_AGAIN);
     }
 }
 
