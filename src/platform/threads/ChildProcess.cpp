@@ -37,7 +37,7 @@ namespace {
 
 [[noreturn]] void RunAsChild(const std::function<bool()>& task) {
     setpgid(0, 0);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    for (const int signal : ENDING_SIGNALS) std::signal(signal, SIG_DFL);
     // Neither buffers nor destructors of the parent's are the child's to flush or run, nor its catch blocks to reach.
     bool succeeded = false;
     try {

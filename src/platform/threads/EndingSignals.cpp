@@ -38,7 +38,7 @@ void CatchEndingSignals() {
     passOn.sa_handler = PassOn;
     // A read or a wait that a signal breaks is taken up again, so that nothing fails because one came.
     passOn.sa_flags = SA_RESTART;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &passOn, nullptr);
+    for (const int signal : ENDING_SIGNALS) sigaction(signal, &passOn, nullptr);
 }
 
 AnsweringEndingSignals::AnsweringEndingSignals() {

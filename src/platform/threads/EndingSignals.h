@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+#include <csignal>
 #include <optional>
 
 /// SIGINT, SIGTERM and SIGHUP, which ask the program to end. Once caught, each one that comes, at any moment and in any
 /// thread, either ends the program at once or, while a stage answers them itself, waits in a pipe until it is looked
 /// for, so that no stage of the program misses one that came before it looked.
 namespace Platform {
+
+inline constexpr std::array ENDING_SIGNALS = {SIGINT, SIGTERM, SIGHUP};
 
 /// From now on, for the rest of the program, they are caught rather than ending it. A later call does nothing.
 void CatchEndingSignals();
