@@ -18,13 +18,10 @@ struct BucketGameplay final : TQCore::SaveData::BucketBase {
     BucketGameplay()
         : BucketBase(BUCKET_KEY, {GEMS,
                                   LEVELS_WITHOUT_GEM_MULTIPLIER,
-                                  {UNLOCKED_ITEMS, NAMES},
+                                  {UNLOCKED_ITEMS, TQCore::SaveData::READ_NAMES},
                                   CURRENT_COSMETIC_ITEM,
                                   GAMES_BETWEEN_UNLOCKS,
-                                  {SKIPPED_ITEMS, NAMES}}) {}
-
-private:
-    static constexpr auto NAMES = &TQCore::SaveData::ReadList<std::string>;
+                                  {SKIPPED_ITEMS, TQCore::SaveData::READ_NAMES}}) {}
 };
 
 }  // namespace Trackmire

@@ -35,18 +35,15 @@ struct BucketGameplaySubmodule final : TQCore::SaveData::BucketBase {
                                   UPGRADE_PURCHASED,
                                   UPGRADE_UNAFFORD_COUNT,
                                   UPGRADE_AFFORD_COUNT,
-                                  {UNLOCKED_ITEMS, NAMES},
-                                  {SKIPPED_ITEMS, NAMES},
+                                  {UNLOCKED_ITEMS, TQCore::SaveData::READ_NAMES},
+                                  {SKIPPED_ITEMS, TQCore::SaveData::READ_NAMES},
                                   CURRENT_COSMETIC_ITEM,
                                   PRIZE_BOX_KEYS,
                                   PRIZE_BOX_CURRENT_INDEX,
                                   PROGRESS_REWARD_CURRENT_PERCENT,
-                                  {SEEN_COSMETICS, NAMES},
+                                  {SEEN_COSMETICS, TQCore::SaveData::READ_NAMES},
                                   DOUBLE_BUTTON_IGNORE_COUNT,
                                   VISITS_TO_PRIZE_BOX_SCREEN,
                                   COSMETIC_UNLOCK_INDEX,
                                   VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC}) {}
-
-private:
-    static constexpr auto NAMES = &TQCore::SaveData::ReadList<std::string>;
 };

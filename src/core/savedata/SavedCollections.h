@@ -64,6 +64,9 @@ std::vector<T> ReadList(std::string_view text) {
     return list;
 }
 
+/// How a list of names is read, as a bucket's key that holds one says.
+inline constexpr auto READ_NAMES = &ReadList<std::string>;
+
 template <class K, class V>
 std::optional<std::string> EncodeDictionary(const Platform::OrderedMap<K, V>& dictionary) {
     Platform::JsonList keys, values;
