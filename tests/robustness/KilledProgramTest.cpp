@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -110,12 +111,13 @@ private:
         }
         kill(game, SIGKILL);
         const int status = Testing::Await(game);
-        EXPECT_TRUE(status == 128 + SIGTERM || status == SIGKILL)
-            << status << ": " << Platform::ReadFile(log).value_or("");
-        if (status != SIGKILL) m_stepsOfARun = std::max<size_t>(taken, 1);
-        m_killed += status == SIGKILL;
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        const bool quit = WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM;
+        EXPECT_TRUE(killed || quit) << status << ": " << Platform::ReadFile(log).value_or("");
+        if (!killed) m_stepsOfARun = std::max<size_t>(taken, 1);
+        m_killed += killed;
         RecordProperty("killed", m_killed);
-        return status == SIGKILL;
+        return killed;
     }
 
     /// About as many as a start and a quit take together, until a run shows how many it takes.
