@@ -200,7 +200,11 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
     EXPECT_EQ(configuration.testBaseUrl, "kept");
 
     // In each message, FILE stands for the file's name and FOLDER for its folder.
-    const std::pair<std::string_view, const char*> faults[] = {
+    const std::string longWord = "{\"liveBaseUrl\": " + std::string(20'000, 'x') + "}";
+    const std::string longText =
+        "{\"caFile\": \"" + std::string(10'000, 'a') + "\xff" + std::string(9'999, 'b') + "\"}";
+    const std::string longTextAfterText = "{\"caFile\" \"" + std::string(20'000, 'a') + "\"}";
+    const std::pair<std::string_view, std::string> faults[] = {
         {"", "FILE: not JSON at line 1, column 1: the text ends too soon"},
         {"{", "FILE: not JSON at line 1, column 2: the text ends too soon"},
         {"// nothing but a comment", "FILE: not JSON at line 1, column 25: the text ends too soon"},
@@ -237,10 +241,56 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
         {R"({"caFile": "a\u12"})",
          R"(FILE: not JSON at line 1, column 14: found "\u12" in a text, which is no escape of JSON)"},
         {R"({"caFile": "\\\ud83d"})",
-         R"(FILE: not JSON at line 1, column 15: found "\ud83d" in a text, which is no escape of JSON)"},
+         R"(FILE: not JSON at line 1, column 15: found "\ud83d" in a text, an unpaired surrogate: no low surrogate follows it)"},
         {R"({"caFile": "\u12\\"})",
          R"(FILE: not JSON at line 1, column 13: found "\u12\" in a text, which is no escape of JSON)"},
         {"{\"caFile\": \"déjà\" ?}", "FILE: not JSON at line 1, column 19: found \"?\""},
+        // A surrogate is blamed at its own escape, where the other half of its pair is missing.
+        {R"({"caFile": "\uD800\u0041"})",
+         R"(FILE: not JSON at line 1, column 13: found "\uD800" in a text, an unpaired surrogate: no low surrogate follows it)"},
+        {R"({"caFile": "\uD800x"})",
+         R"(FILE: not JSON at line 1, column 13: found "\uD800" in a text, an unpaired surrogate: no low surrogate follows it)"},
+        {R"({"caFile": "\uD800\n"})",
+         R"(FILE: not JSON at line 1, column 13: found "\uD800" in a text, an unpaired surrogate: no low surrogate follows it)"},
+        {R"({"caFile": "a\uDC00"})",
+         R"(FILE: not JSON at line 1, column 14: found "\uDC00" in a text, an unpaired surrogate: no high surrogate comes before it)"},
+        {R"({"caFile": "\ud83d\ude00\ude00"})",
+         R"(FILE: not JSON at line 1, column 25: found "\ude00" in a text, an unpaired surrogate: no high surrogate comes before it)"},
+        // A word is named whole, wherever in it the parser stops; a long word or text, around the fault.
+        {"{\"liveBaseUrl\": True}", "FILE: not JSON at line 1, column 17: found the word \"True\""},
+        {"{\"liveBaseUrl\": oops}", "FILE: not JSON at line 1, column 17: found the word \"oops\""},
+        {"{\"liveBaseUrl\": ture}", "FILE: not JSON at line 1, column 17: found the word \"ture\""},
+        {"{\"liveBaseUrl\": 1.5e}", "FILE: not JSON at line 1, column 17: found the number \"1.5e\""},
+        {longWord, "FILE: not JSON at line 1, column 17: found the word \"" + std::string(25, 'x') + "…\""},
+        {longText, "FILE: not JSON at line 1, column 10013: found the byte 0xFF in the text …" + std::string(24, 'a') +
+                       "\\xFF" + std::string(24, 'b') + "…, which is not UTF-8"},
+        {longTextAfterText, "FILE: not JSON at line 1, column 11: found the text \"" + std::string(24, 'a') + "…"},
+        // A character that would not show is named by its code point, and is the fault even just after a good word.
+        {"{\"liveBaseUrl\": 1,\xEF\xBB\xBF}", "FILE: not JSON at line 1, column 19: found U+FEFF, a byte order mark"},
+        {"{\xC2\xA0\"liveBaseUrl\": 1}", "FILE: not JSON at line 1, column 2: found U+00A0, a no-break space"},
+        {"{\"liveBaseUrl\": true\xE2\x80\x8B}",
+         "FILE: not JSON at line 1, column 21: found U+200B, a zero-width space"},
+        {"{\"liveBaseUrl\": 1\xE2\x80\xAE}",
+         "FILE: not JSON at line 1, column 18: found U+202E, a right-to-left override"},
+        {"{\xC2\x85}", "FILE: not JSON at line 1, column 2: found U+0085, a control character"},
+        {"{\xEE\x80\x80}", "FILE: not JSON at line 1, column 2: found U+E000, a character for private use"},
+        {"{\xCD\xB8}", "FILE: not JSON at line 1, column 2: found U+0378, a character that Unicode does not assign"},
+        {"{\xE1\xA0\x8B}", "FILE: not JSON at line 1, column 2: found U+180B, a character that does not show"},
+        // Each byte that is not UTF-8 takes a column wherever it stands, as an editor shows it.
+        {"{ /* \x80\x80\x80 */ x }", "FILE: not JSON at line 1, column 13: found the word \"x\""},
+        {"{ /* \xED\xA0\x80 */ x }", "FILE: not JSON at line 1, column 13: found the word \"x\""},
+        {"{ /* \xE2\x82 */ x }", "FILE: not JSON at line 1, column 12: found the word \"x\""},
+        // CR, LF and CRLF each end one line, in a comment or not.
+        {"{\r\"liveBaseUrl\": tru}", "FILE: not JSON at line 2, column 16: found the word \"tru\""},
+        {"{\r\n\"liveBaseUrl\": tru}", "FILE: not JSON at line 2, column 16: found the word \"tru\""},
+        {"{\n\r\"liveBaseUrl\": tru}", "FILE: not JSON at line 3, column 16: found the word \"tru\""},
+        {"// a\r\r\n\n{\"liveBaseUrl\": tru}", "FILE: not JSON at line 4, column 17: found the word \"tru\""},
+        {"{\"liveBaseUrl\": /\r\n1}", "FILE: not JSON at line 1, column 18: found the end of a line"},
+        // A byte order mark takes no column only at the very start.
+        {"\xEF\xBB\xBF{\n\"liveBaseUrl\": tru}", "FILE: not JSON at line 2, column 16: found the word \"tru\""},
+        {"\xEF\xBB\xBF/*\n\xEF\xBB\xBF*/ {\"liveBaseUrl\": tru}",
+         "FILE: not JSON at line 2, column 21: found the word \"tru\""},
+        {"{\n\xEF\xBB\xBF}", "FILE: not JSON at line 2, column 1: found U+FEFF, a byte order mark"},
         {"{} {}", "FILE: not JSON at line 1, column 4: found \"{\""},
         {"[]", "FILE: expected a JSON object"},
         {R"({"liveUrl": ""})", "FILE: unknown member \"liveUrl\""},

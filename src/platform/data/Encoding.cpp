@@ -103,9 +103,6 @@ size_t Utf8PrefixSize(std::string_view text, size_t count) {
     return end;
 }
 
-namespace {
-
-/// The size of the well-formed character that `bytes` begins with; 0 when it begins with none.
 size_t Utf8CharacterSize(std::string_view bytes) {
     const auto byte = [&](size_t at) -> unsigned {
         return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0;
@@ -131,7 +128,11 @@ size_t Utf8CharacterSize(std::string_view bytes) {
     return 0;
 }
 
-}  // namespace
+size_t Utf8Columns(std::string_view bytes) {
+    size_t columns = 0;
+    for (size_t at = 0; at < bytes.size(); at += std::max<size_t>(1, Utf8CharacterSize(bytes.substr(at)))) ++columns;
+    return columns;
+}
 
 size_t Utf8ValidSize(std::string_view bytes) {
     size_t valid = 0;

@@ -20,6 +20,10 @@ constexpr bool IsUtf8Continuation(char byte) {
 size_t Utf8Length(std::string_view text);
 /// How many bytes its first `count` characters take: all of it when it holds fewer.
 size_t Utf8PrefixSize(std::string_view text, size_t count);
+/// The size of the well-formed character that `bytes` begins with; 0 when it begins with none.
+size_t Utf8CharacterSize(std::string_view bytes);
+/// How many columns an editor shows `bytes` in: one for each well-formed character, and one for each other byte.
+size_t Utf8Columns(std::string_view bytes);
 /// How many of its first bytes are well-formed UTF-8, as the standard has it: with no surrogate, overlong form or
 /// character beyond U+10FFFF. All of them when the whole is.
 size_t Utf8ValidSize(std::string_view bytes);

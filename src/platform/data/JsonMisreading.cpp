@@ -1,0 +1,270 @@
+#include "platform/data/JsonMisreading.h"
+
+#include <fmt/format.h>
+#include <unicode/utf8.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+#include "platform/data/Encoding.h"
+#include "platform/data/UnseenCharacters.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+/// How many characters on each side of a fault a message quotes of a text or word.
+constexpr size_t WINDOW = 24;
+constexpr std::string_view CUT = "…";
+
+struct Finding {
+    size_t at;
+    std::string account;
+};
+
+/// What the parser was reading at a byte: a text (from its opening quote to its closing one), a comment, or neither;
+/// and on which line, from where its columns are counted.
+struct Place {
+    enum Kind { Outside, Text, Comment } kind = Outside;
+    size_t opening = 0;
+    size_t line = 1;
+    size_t lineStart = 0;
+};
+
+/// The parser has taken all that comes before `at`, so one pass over it that knows texts, escapes, comments and line
+/// ends finds where it was exactly.
+class PlaceFinder {
+public:
+    explicit PlaceFinder(std::string_view text) : m_text(text) {}
+
+    Place Before(size_t at) {
+        // A byte order mark, which the parser passes over at the start, is no character that an editor shows.
+        if (m_text.starts_with(BYTE_ORDER_MARK) && at >= BYTE_ORDER_MARK.size())
+            m_place.lineStart = BYTE_ORDER_MARK.size();
+        for (size_t i = m_place.lineStart; i < at; ++i) {
+            Take(i);
+            if (m_text[i] == '\n' || m_text[i] == '\r') EndLine(i, at);
+        }
+        return m_place;
+    }
+
+private:
+    bool FollowedBy(size_t i, char next) const { return i + 1 < m_text.size() && m_text[i + 1] == next; }
+
+    void Take(size_t& i) {
+        const char c = m_text[i];
+        if (m_place.kind == Place::Text) {
+            if (!m_escaped && c == '"') m_place.kind = Place::Outside;
+            m_escaped = !m_escaped && c == '\\';
+        } else if (m_place.kind == Place::Comment) {
+            if (m_toLineEnd ? c == '\n' || c == '\r' : c == '*' && FollowedBy(i, '/')) {
+                m_place.kind = Place::Outside;
+                i += m_toLineEnd ? 0 : 1;
+            }
+        } else if (c == '"') {
+            m_place.kind = Place::Text;
+            m_place.opening = i;
+        } else if (c == '/' && (FollowedBy(i, '/') || FollowedBy(i, '*'))) {
+            m_place.kind = Place::Comment;
+            m_toLineEnd = m_text[++i] == '/';
+        }
+    }
+
+    /// CR, LF and CRLF each end one line.
+    void EndLine(size_t& i, size_t at) {
+        if (m_text[i] == '\r' && i + 1 < at && m_text[i + 1] == '\n') ++i;
+        ++m_place.line;
+        m_place.lineStart = i + 1;
+    }
+
+    std::string_view m_text;
+    Place m_place;
+    bool m_escaped = false;
+    bool m_toLineEnd = false;  // a comment that begins with "//" rather than "/*"
+};
+
+/// The size of the character at `at`, as a column counts it: a character of UTF-8, or one byte that is not.
+size_t CharacterSize(std::string_view text, size_t at) {
+    return std::max<size_t>(1, Utf8CharacterSize(text.substr(at)));
+}
+
+/// Where the character that ends at `end` begins, as a column counts it.
+size_t CharacterBefore(std::string_view text, size_t end) {
+    for (size_t size = 2; size <= 4 && size <= end; ++size) {
+        if (Utf8CharacterSize(text.substr(end - size, size)) == size) return end - size;
+    }
+    return end - 1;
+}
+
+/// The bytes from `from` to `to` as a message quotes them: no more than WINDOW characters on each side of the one at
+/// `fault`, with a mark where they are cut.
+std::string Excerpt(std::string_view text, size_t from, size_t fault, size_t to) {
+    size_t start = fault;
+    for (size_t count = 0; count < WINDOW && start > from; ++count) start = CharacterBefore(text, start);
+    size_t end = fault;
+    for (size_t count = 0; count <= WINDOW && end < to; ++count) end += CharacterSize(text, end);
+    return fmt::format("{}{}{}", start > from ? CUT : "", EscapeNonUtf8(text.substr(start, end - start)),
+                       end < to ? CUT : "");
+}
+
+bool IsControl(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
+}
+
+bool IsWhiteSpace(unsigned char byte) {
+    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+bool IsInWord(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-';
+}
+
+/// A byte of 7-bit ASCII, as a person would name it.
+std::string Named(unsigned char byte) {
+    if (byte == ' ') return "a space";
+    if (byte == '\t') return "a tab";
+    if (byte == '\n' || byte == '\r') return "the end of a line";
+    if (IsControl(byte)) return fmt::format("a control character (U+{:04X})", byte);
+    return fmt::format("\"{}\"", static_cast<char>(byte));
+}
+
+/// The character that `bytes` begin with, beyond 7-bit ASCII: by its code point and what it is where it would not
+/// show, so that no one is told of a fault they cannot see.
+std::string NamedCharacter(std::string_view bytes) {
+    const size_t size = Utf8CharacterSize(bytes);
+    if (size == 0) {
+        return fmt::format("the byte 0x{:02X}, which is not a character of UTF-8 text",
+                           static_cast<unsigned char>(bytes[0]));
+    }
+    UChar32 character = 0;
+    int32_t offset = 0;
+    U8_NEXT_UNSAFE(bytes.data(), offset, character);
+    if (const auto name = NameOfUnseen(static_cast<char32_t>(character))) {
+        return fmt::format("U+{:04X}, {}", static_cast<uint32_t>(character), *name);
+    }
+    return fmt::format("\"{}\"", bytes.substr(0, size));
+}
+
+/// Where the text that opens at `opening` ends: past its closing quote or, for one that does not close, at the first
+/// control byte.
+size_t TextEnd(std::string_view text, size_t opening) {
+    size_t end = opening + 1;
+    while (end < text.size() && text[end] != '"' && static_cast<unsigned char>(text[end]) >= 0x20) {
+        end += text[end] == '\\' ? 2 : 1;
+    }
+    end = std::min(end, text.size());
+    return end + (end < text.size() && text[end] == '"' ? 1 : 0);
+}
+
+/// The code unit that a \u escape at `at` spells; none where four hex digits do not follow it.
+std::optional<unsigned> CodeUnitAt(std::string_view text, size_t at) {
+    if (at >= text.size() || !text.substr(at).starts_with("\\u")) return std::nullopt;
+    const std::string_view digits = text.substr(at + 2, 4);
+    unsigned unit = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16);
+    if (error != std::errc() || end != digits.data() + 4) return std::nullopt;
+    return unit;
+}
+
+bool IsHighSurrogate(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xD800 && *unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xDC00 && *unit <= 0xDFFF;
+}
+
+/// An escape, at its backslash, as the parser reads it: its size, or why it cannot be read.
+struct Escape {
+    size_t size = 0;
+    std::string_view fault;
+};
+
+Escape ReadEscape(std::string_view text, size_t at) {
+    if (std::string_view("\"\\/bfnrt").find(text[at + 1]) != std::string_view::npos) return {2};
+    const auto unit = CodeUnitAt(text, at);
+    if (!unit) return {0, "which is no escape of JSON"};
+    if (IsLowSurrogate(unit)) return {0, "an unpaired surrogate: no high surrogate comes before it"};
+    if (!IsHighSurrogate(unit)) return {6};
+    if (IsLowSurrogate(CodeUnitAt(text, at + 6))) return {12};
+    return {0, "an unpaired surrogate: no low surrogate follows it"};
+}
+
+/// The first escape of the text that opens at `opening` that the parser cannot read, named whole. The parser stops in
+/// it, just after it or, for a surrogate, after the escape that should have been its other half.
+std::optional<Finding> FaultyEscape(std::string_view text, size_t opening, size_t at) {
+    for (size_t i = opening + 1; i < at; ++i) {
+        if (text[i] != '\\') continue;
+        const Escape escape = ReadEscape(text, i);
+        if (escape.size == 0) {
+            // A quote or another escape that cuts an escape short is not a part of it.
+            const size_t cut = text[at] == '"' ? at : at + 1;
+            const std::string_view shown = text.substr(i, std::min(cut, i + 6) - i);
+            return Finding{i, fmt::format("found \"{}\" in a text, {}", EscapeNonUtf8(shown), escape.fault)};
+        }
+        i += escape.size - 1;
+    }
+    return std::nullopt;
+}
+
+/// The parser stops inside a text at a control character, at the byte after one that breaks UTF-8, in or just after
+/// an escape it cannot read, or at the closing quote of a text that does not belong.
+Finding FoundInText(std::string_view text, size_t opening, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const size_t valid = opening + Utf8ValidSize(text.substr(opening, at - opening));
+    if (valid < at || byte(at) >= 0x80) {
+        const size_t bad = std::min(valid, at);
+        return {bad, fmt::format("found the byte 0x{:02X} in the text {}, which is not UTF-8", byte(bad),
+                                 Excerpt(text, opening, bad, TextEnd(text, opening)))};
+    }
+    if (byte(at) < 0x20) return {at, fmt::format("found {} in a text", Named(byte(at)))};
+    if (auto escape = FaultyEscape(text, opening, at)) return std::move(*escape);
+    return {opening, fmt::format("found the text {}", Excerpt(text, opening, opening, TextEnd(text, opening)))};
+}
+
+/// The word or number that the parser stopped in or just after, named whole up to the next delimiter; none where it
+/// stopped just after one that is right, at a character that cannot follow it.
+std::optional<Finding> WordAround(std::string_view text, size_t at) {
+    size_t start = at;
+    while (start > 0 && IsInWord(text[start - 1])) --start;
+    size_t end = at;
+    while (end < text.size() && IsInWord(text[end])) ++end;
+    const std::string_view word = text.substr(start, end - start);
+    if (word.empty() || (end == at && nlohmann::json::accept(word))) return std::nullopt;
+    const bool isNumber = std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-';
+    return Finding{start,
+                   fmt::format("found the {} \"{}\"", isNumber ? "number" : "word", Excerpt(text, start, start, end))};
+}
+
+/// The parser stops outside a text at the last character of a word or number that does not belong, just after or in
+/// a word it does not know, or at a character that cannot come there.
+Finding FoundOutsideTexts(std::string_view text, size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    // Unlike white space, a control character is wrong wherever it stands, even just after a word.
+    if (IsControl(byte) && !IsWhiteSpace(byte)) return {at, "found " + Named(byte)};
+    if (auto word = WordAround(text, at)) return std::move(*word);
+    if (byte < 0x80) return {at, "found " + Named(byte)};
+    return {at, "found " + NamedCharacter(text.substr(at))};
+}
+
+/// A short account of what the parser could not take, for a person who wrote it.
+Finding WhatIsFound(std::string_view text, const Place& place, size_t at) {
+    if (at >= text.size()) return {text.size(), "the text ends too soon"};
+    if (place.kind == Place::Text) return FoundInText(text, place.opening, at);
+    return FoundOutsideTexts(text, at);
+}
+
+}  // namespace
+
+std::string JsonMisreading(std::string_view text, size_t stop) {
+    stop = std::min(stop, text.size());
+    const Place place = PlaceFinder(text).Before(stop);
+    const auto [at, account] = WhatIsFound(text, place, stop);
+    const size_t column = 1 + Utf8Columns(text.substr(place.lineStart, at - place.lineStart));
+    return fmt::format("not JSON at line {}, column {}: {}", place.line, column, account);
+}
+
+}  // namespace Platform
