@@ -145,6 +145,20 @@ TEST_F(ErrorBox, GoesAtASignalAndTheGameEndsAsASignalledProgramWould) {
     }
 }
 
+TEST_F(ErrorBox, FitsTheScreenWithItsButtonHoweverLongTheReason) {
+    Platform::WriteFileAtomically(m_scratch.Path() / "long.json", "{\"" + std::string(3'000, 'k') + "\": 1}");
+    const pid_t game = StartFailingGame(Testing::BuiltProgram("trackmire"), "long.json");
+    Within(60s, [&] { return m_display.HasWindow("cannot start") || Testing::HasEnded(game); });
+    const auto area = m_display.WindowArea("cannot start");
+    kill(game, SIGTERM);
+    Testing::Await(game);
+    ASSERT_TRUE(area) << std::ifstream(Said()).rdbuf();
+    EXPECT_GE(area->x, 0);
+    EXPECT_GE(area->y, 0);
+    EXPECT_LE(area->x + area->width, Testing::VirtualDisplay::WIDTH);
+    EXPECT_LE(area->y + area->height, Testing::VirtualDisplay::HEIGHT);
+}
+
 TEST_F(ErrorBox, EndsTheGameAtASignalThatComesBeforeItShows) {
     const GameCopy copy(m_scratch.Path() / "copy");
     Platform::WriteFileAtomically(m_scratch.Path() / "broken.json", "{");

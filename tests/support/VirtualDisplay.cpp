@@ -4,8 +4,12 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 #include "support/Process.h"
@@ -17,7 +21,8 @@ namespace {
 pid_t StartServer(int numberOut) {
     // Without -noreset the server starts over whenever its last client leaves, and meanwhile refuses the next.
     return Launch(
-        {"Xvfb", "-displayfd", std::to_string(numberOut), "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"},
+        {"Xvfb", "-displayfd", std::to_string(numberOut), "-screen", "0",
+         fmt::format("{}x{}x24", VirtualDisplay::WIDTH, VirtualDisplay::HEIGHT), "-nolisten", "tcp", "-noreset"},
         open("/dev/null", O_WRONLY | O_CLOEXEC));
 }
 
@@ -48,8 +53,30 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 bool VirtualDisplay::HasWindow(const std::string& title) const {
-    const std::string command = "DISPLAY=" + m_name + " xdotool search --name '" + title + "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
+    return std::system(ForWindow(title, "true").c_str()) == 0;
+}
+
+std::optional<VirtualDisplay::Area> VirtualDisplay::WindowArea(const std::string& title) const {
+    const std::unique_ptr<FILE, int (*)(FILE*)> shell(
+        popen(ForWindow(title, "xdotool getwindowgeometry --shell $w").c_str(), "r"), pclose);
+    if (!shell) return std::nullopt;
+    // Such as "WINDOW=2097155", "X=175", "Y=-87", "WIDTH=450", "HEIGHT=862", "SCREEN=0", a line each.
+    Area area;
+    int found = 0;
+    for (char line[64]; std::fgets(line, sizeof line, shell.get());) {
+        found += std::sscanf(line, "X=%d", &area.x) + std::sscanf(line, "Y=%d", &area.y) +
+                 std::sscanf(line, "WIDTH=%d", &area.width) + std::sscanf(line, "HEIGHT=%d", &area.height);
+    }
+    return found == 4 ? std::optional(area) : std::nullopt;
+}
+
+std::string VirtualDisplay::ForWindow(const std::string& title, const std::string& command) const {
+    // xdotool's search by name passes over a title stored as SDL stores it in a UTF-8 locale; its search by class
+    // lists every window, and each one's title is read apart.
+    return fmt::format(
+        "export DISPLAY={}; for w in $(xdotool search --class ''); do "
+        "xdotool getwindowname $w | grep -qF '{}' && {} && exit 0; done 2>/dev/null; exit 1",
+        m_name, title, command);
 }
 
 }  // namespace Testing

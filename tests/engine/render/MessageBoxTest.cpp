@@ -25,4 +25,30 @@ TEST(MessageBox, WrapsBetweenWordsAndBreaksOnlyAWordTooLongForALine) {
     for (const auto& [text, wrapped] : CASES) EXPECT_EQ(Engine::WrapText(text, 10), wrapped) << text;
 }
 
+TEST(MessageBox, FitsTheScreenItShowsOnWithItsButton) {
+    struct Case {
+        int width;
+        int height;
+        Engine::BoxText text;
+    };
+    // A box of 60 columns and 30 lines is all the largest screen gets; a small one, what it can show whole.
+    const Case CASES[] = {
+        {3840, 2160, {60, 30}}, {1920, 1040, {60, 30}}, {800, 600, {60, 22}},
+        {640, 480, {56, 16}},   {320, 240, {24, 4}},    {100, 100, {10, 3}},
+    };
+    for (const auto& [width, height, text] : CASES) {
+        const Engine::BoxText fitted = Engine::BoxTextFor(width, height);
+        EXPECT_EQ(fitted.columns, text.columns) << width << "x" << height;
+        EXPECT_EQ(fitted.lines, text.lines) << width << "x" << height;
+    }
+}
+
+TEST(MessageBox, CutsAReasonThatTheBoxCannotHoldAndSaysSo) {
+    const Engine::BoxText box = {10, 3};
+    EXPECT_EQ(Engine::FitToBox("one two three four", box), "one two\nthree four");
+    EXPECT_EQ(Engine::FitToBox("a\nb\nc", box), "a\nb\nc");
+    EXPECT_EQ(Engine::FitToBox("a\nb\nc\nd", box), "a\nb\n…");
+    EXPECT_EQ(Engine::FitToBox(std::string(50, 'k'), box), "kkkkkkkkkk\nkkkkkkkkkk\n…");
+}
+
 }  // namespace

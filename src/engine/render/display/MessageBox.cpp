@@ -1,14 +1,55 @@
 #include "engine/render/display/MessageBox.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+#include <langinfo.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <optional>
 
 #include "platform/data/Encoding.h"
 
 namespace Engine {
 namespace {
 
-// SDL's box does not wrap, and a reason that names a file would make it as wide as the screen.
-constexpr size_t BOX_WIDTH = 60;
+// SDL's box does not wrap, nor does it bound itself by the screen: a reason that names a file would make it as wide
+// as the screen, and a long one taller, with its button out of reach. So the text is fitted to the screen beforehand.
+constexpr BoxText LARGEST_BOX = {60, 30};
+constexpr BoxText SMALLEST_BOX = {10, 3};
+// Pixels, for a font larger than the desktop's usual one. The frame is the title bar, the margins and the button.
+constexpr int CHARACTER_WIDTH = 10;
+constexpr int LINE_HEIGHT = 20;
+constexpr int FRAME_WIDTH = 80;
+constexpr int FRAME_HEIGHT = 160;
+constexpr std::string_view CUT = "…";
+
+/// The first `count` lines of `text`, with no line end after them.
+std::string_view FirstLines(std::string_view text, size_t count) {
+    size_t end = 0;
+    for (size_t line = 0, from = 0; line < count; ++line, from = end + 1) {
+        end = text.find('\n', from);
+        if (end == std::string_view::npos) return text;
+    }
+    return text.substr(0, end);
+}
+
+/// The usable area of the desktop's first screen, where SDL can tell it.
+std::optional<SDL_Rect> UsableArea() {
+    SDL_Rect area;
+    return SDL_GetDisplayUsableBounds(0, &area) == 0 ? std::optional(area) : std::nullopt;
+}
+
+/// What the box holds. SDL's video is started for the question, where the game has not started it, in the box's own
+/// process, which a signal ends however long the desktop takes to answer.
+BoxText BoxTextHere(std::optional<SDL_Rect> area) {
+    if (!area && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        area = UsableArea();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return area ? BoxTextFor(area->w, area->h) : LARGEST_BOX;
+}
 
 void WrapLine(std::string_view line, size_t width, std::string& wrapped) {
     size_t lineLength = 0;
@@ -38,6 +79,14 @@ void WrapLine(std::string_view line, size_t width, std::string& wrapped) {
     }
 }
 
+/// SDL draws its box in the locale that the environment names, and in one that is not UTF-8 leaves out every line
+/// that holds a character beyond ASCII. This changes the box's own process alone, once its title is read.
+void DrawInUtf8() {
+    const bool utf8 = std::setlocale(LC_CTYPE, "") && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    std::setlocale(LC_CTYPE, "C");
+    if (!utf8) setenv("LC_ALL", "C.UTF-8", 1);
+}
+
 }  // namespace
 
 std::string WrapText(std::string_view bytes, size_t width) {
@@ -52,15 +101,32 @@ std::string WrapText(std::string_view bytes, size_t width) {
     }
 }
 
+BoxText BoxTextFor(int width, int height) {
+    const auto fitting = [](int pixels, int frame, int each, size_t least, size_t most) {
+        return std::clamp(static_cast<size_t>(std::max(0, pixels - frame) / each), least, most);
+    };
+    return {fitting(width, FRAME_WIDTH, CHARACTER_WIDTH, SMALLEST_BOX.columns, LARGEST_BOX.columns),
+            fitting(height, FRAME_HEIGHT, LINE_HEIGHT, SMALLEST_BOX.lines, LARGEST_BOX.lines)};
+}
+
+std::string FitToBox(std::string_view bytes, BoxText box) {
+    const std::string wrapped = WrapText(bytes, box.columns);
+    if (std::ranges::count(wrapped, '\n') < static_cast<std::ptrdiff_t>(box.lines)) return wrapped;
+    return fmt::format("{}\n{}", FirstLines(wrapped, box.lines - 1), CUT);
+}
+
 Platform::SignalledRun ShowErrorBox(const std::function<std::string()>& title, const std::string& text) {
     // SDL's own box ignores the driver that was asked for, and would show itself on the desktop regardless.
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return {};
-    const std::string wrapped = WrapText(text, BOX_WIDTH);
+    // A game that has stopped asks the video it has started; the box's own process does not share it.
+    const std::optional<SDL_Rect> area = SDL_WasInit(SDL_INIT_VIDEO) ? UsableArea() : std::nullopt;
     // SDL waits for its box in a process of its own that no signal can end; this one and its group can be ended.
     return Platform::RunUntilSignalled([&] {
+        const std::string fitted = FitToBox(text, BoxTextHere(area));
         const std::string titleText = title();
-        return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, titleText.c_str(), wrapped.c_str(), nullptr) == 0;
+        DrawInUtf8();
+        return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, titleText.c_str(), fitted.c_str(), nullptr) == 0;
     });
 }
 
