@@ -260,6 +260,7 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
         {"{\"liveBaseUrl\": True}", "FILE: not JSON at line 1, column 17: found the word \"True\""},
         {"{\"liveBaseUrl\": oops}", "FILE: not JSON at line 1, column 17: found the word \"oops\""},
         {"{\"liveBaseUrl\": ture}", "FILE: not JSON at line 1, column 17: found the word \"ture\""},
+        {"{\"liveBaseUrl\": tru_e}", "FILE: not JSON at line 1, column 17: found the word \"tru_e\""},
         {"{\"liveBaseUrl\": 1.5e}", "FILE: not JSON at line 1, column 17: found the number \"1.5e\""},
         {longWord, "FILE: not JSON at line 1, column 17: found the word \"" + std::string(25, 'x') + "…\""},
         {longText, "FILE: not JSON at line 1, column 10013: found the byte 0xFF in the text …" + std::string(24, 'a') +

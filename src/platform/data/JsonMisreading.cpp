@@ -119,7 +119,7 @@ bool IsWhiteSpace(unsigned char byte) {
 }
 
 bool IsInWord(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-';
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-' || c == '_';
 }
 
 /// A byte of 7-bit ASCII, as a person would name it.
