@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
-#include <optional>
 
 #include "platform/data/Encoding.h"
 
@@ -35,20 +34,15 @@ std::string_view FirstLines(std::string_view text, size_t count) {
     return text.substr(0, end);
 }
 
-/// The usable area of the desktop's first screen, where SDL can tell it.
-std::optional<SDL_Rect> UsableArea() {
+/// What the box holds, by the usable area of the desktop's first screen. Where nothing has started SDL's video, it is
+/// started for the question alone; in the box's own process, which a signal ends however long the desktop takes.
+BoxText BoxTextHere() {
+    const bool started = SDL_GetCurrentVideoDriver() != nullptr;
+    if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return LARGEST_BOX;
     SDL_Rect area;
-    return SDL_GetDisplayUsableBounds(0, &area) == 0 ? std::optional(area) : std::nullopt;
-}
-
-/// What the box holds. SDL's video is started for the question, where the game has not started it, in the box's own
-/// process, which a signal ends however long the desktop takes to answer.
-BoxText BoxTextHere(std::optional<SDL_Rect> area) {
-    if (!area && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-        area = UsableArea();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    return area ? BoxTextFor(area->w, area->h) : LARGEST_BOX;
+    const bool known = SDL_GetDisplayUsableBounds(0, &area) == 0;
+    if (!started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return known ? BoxTextFor(area.w, area.h) : LARGEST_BOX;
 }
 
 void WrapLine(std::string_view line, size_t width, std::string& wrapped) {
@@ -119,11 +113,9 @@ Platform::SignalledRun ShowErrorBox(const std::function<std::string()>& title, c
     // SDL's own box ignores the driver that was asked for, and would show itself on the desktop regardless.
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return {};
-    // A game that has stopped asks the video it has started; the box's own process does not share it.
-    const std::optional<SDL_Rect> area = SDL_WasInit(SDL_INIT_VIDEO) ? UsableArea() : std::nullopt;
     // SDL waits for its box in a process of its own that no signal can end; this one and its group can be ended.
     return Platform::RunUntilSignalled([&] {
-        const std::string fitted = FitToBox(text, BoxTextHere(area));
+        const std::string fitted = FitToBox(text, BoxTextHere());
         const std::string titleText = title();
         DrawInUtf8();
         return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, titleText.c_str(), fitted.c_str(), nullptr) == 0;
