@@ -17,11 +17,14 @@
 #include "support/Folders.h"
 #include "support/Process.h"
 #include "support/VirtualDisplay.h"
+#include "support/Waiting.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+/// How long a signal may take to end the game before the test gives up on it: far beyond what a busy machine takes,
+/// and within the time the kernel gives the holder of a lease to let its file go.
+constexpr auto ENDING_TIME = 20s;
 
 /// The processes that this one has started and that still run. A process whose parent ends comes to this one.
 std::vector<pid_t> LiveChildren() {
@@ -36,14 +39,6 @@ std::vector<pid_t> LiveChildren() {
         }
     }
     return children;
-}
-
-template <class Condition>
-bool Within(Clock::duration limit, Condition condition) {
-    for (const auto deadline = Clock::now() + limit; Clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
-        if (condition()) return true;
-    }
-    return condition();
 }
 
 /// A lease on a file: whoever opens it waits until the file is let go, and the holder can see that someone waits.
@@ -129,17 +124,17 @@ TEST_F(ErrorBox, GoesAtASignalAndTheGameEndsAsASignalledProgramWould) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         const pid_t game = StartFailingGame();
-        Within(60s, [&] { return m_display.HasWindow("cannot start") || Testing::HasEnded(game); });
+        Testing::Within(60s, [&] { return m_display.HasWindow("cannot start") || Testing::HasEnded(game); });
         ASSERT_TRUE(m_display.HasWindow("cannot start")) << std::ifstream(Said()).rdbuf();
 
         kill(game, signal);
-        const bool ended = Within(1s, [&] { return Testing::HasEnded(game); });
+        const bool ended = Testing::Within(ENDING_TIME, [&] { return Testing::HasEnded(game); });
         EXPECT_TRUE(ended);
         if (!ended) kill(game, SIGKILL);
         const int status = Testing::Await(game);
         EXPECT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-        EXPECT_TRUE(Within(1s, [&] { return LiveChildren() == std::vector{m_display.Server()}; }));
+        EXPECT_TRUE(Testing::Within(ENDING_TIME, [&] { return LiveChildren() == std::vector{m_display.Server()}; }));
         EXPECT_FALSE(m_display.HasWindow("cannot start"));
         EndLeftovers();
     }
@@ -148,7 +143,7 @@ TEST_F(ErrorBox, GoesAtASignalAndTheGameEndsAsASignalledProgramWould) {
 TEST_F(ErrorBox, FitsTheScreenWithItsButtonHoweverLongTheReason) {
     Platform::WriteFileAtomically(m_scratch.Path() / "long.json", "{\"" + std::string(3'000, 'k') + "\": 1}");
     const pid_t game = StartFailingGame(Testing::BuiltProgram("trackmire"), "long.json");
-    Within(60s, [&] { return m_display.HasWindow("cannot start") || Testing::HasEnded(game); });
+    Testing::Within(60s, [&] { return m_display.HasWindow("cannot start") || Testing::HasEnded(game); });
     const auto area = m_display.WindowArea("cannot start");
     kill(game, SIGTERM);
     Testing::Await(game);
@@ -179,11 +174,11 @@ TEST_F(ErrorBox, EndsTheGameAtASignalThatComesBeforeItShows) {
             const HeldFile file(held);
             ASSERT_TRUE(file.IsHeld()) << strerror(errno);
             const pid_t game = StartFailingGame(copy.program, "broken.json", driver);
-            Within(60s, [&] { return file.IsAwaited() || Testing::HasEnded(game); });
+            Testing::Within(60s, [&] { return file.IsAwaited() || Testing::HasEnded(game); });
             ASSERT_TRUE(file.IsAwaited()) << std::ifstream(Said()).rdbuf();
 
             kill(game, signal);
-            const bool ended = Within(1s, [&] { return Testing::HasEnded(game); });
+            const bool ended = Testing::Within(ENDING_TIME, [&] { return Testing::HasEnded(game); });
             file.LetGo();
             EXPECT_TRUE(ended);
             EXPECT_FALSE(m_display.HasWindow("cannot start"));
