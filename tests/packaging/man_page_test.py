@@ -177,6 +177,17 @@ class SectionsTest(unittest.TestCase):
                 self.assertEqual(status, 0, errors)
                 self.assertEqual(man_warnings(page), "")
 
+    @unittest.skipUnless(os.environ.get("BUILT_MAN_PAGES"), "the folder of the built pages is not given")
+    def test_each_built_page_has_the_sections_a_reader_looks_for(self):
+        wanted = {"trackmire.6": ["OPTIONS", "CONTROLS", "ENVIRONMENT", "FILES", "EXIT STATUS"],
+                  "trackmire-backend.6": ["OPTIONS", "FILES", "EXIT STATUS"]}
+        for name, sections in wanted.items():
+            with self.subTest(name):
+                page = pathlib.Path(os.environ["BUILT_MAN_PAGES"], name).read_text()
+                found = [line.removeprefix(".SH ").strip('"') for line in page.splitlines() if line.startswith(".SH ")]
+                for section in sections:
+                    self.assertIn(section, found)
+
 
 if __name__ == "__main__":
     sys.dont_write_bytecode = True
