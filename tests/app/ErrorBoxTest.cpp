@@ -141,17 +141,29 @@ TEST_F(ErrorBox, GoesAtASignalAndTheGameEndsAsASignalledProgramWould) {
 }
 
 TEST_F(ErrorBox, FitsTheScreenWithItsButtonHoweverLongTheReason) {
-    Platform::WriteFileAtomically(m_scratch.Path() / "long.json", "{\"" + std::string(3'000, 'k') + "\": 1}");
-    const pid_t game = StartFailingGame(Testing::BuiltProgram("trackmire"), "long.json");
-    Testing::Within(60s, [&] { return m_display.HasWindow("cannot start") || Testing::HasEnded(game); });
-    const auto area = m_display.WindowArea("cannot start");
-    kill(game, SIGTERM);
-    Testing::Await(game);
-    ASSERT_TRUE(area) << std::ifstream(Said()).rdbuf();
-    EXPECT_GE(area->x, 0);
-    EXPECT_GE(area->y, 0);
-    EXPECT_LE(area->x + area->width, Testing::VirtualDisplay::WIDTH);
-    EXPECT_LE(area->y + area->height, Testing::VirtualDisplay::HEIGHT);
+    // A configuration deep in folders with long names, which the reason names whole. The box draws a wide character,
+    // such as one of Chinese, about twice as wide as a letter.
+    const auto deep = [](const std::string& name) {
+        std::filesystem::path file;
+        for (int depth = 0; depth < 10; ++depth) file /= name;
+        return file / "missing.json";
+    };
+    std::string wide;
+    for (int count = 0; count < 80; ++count) wide += "漢";
+    for (const auto& configuration : {deep(std::string(250, 'k')), deep(wide)}) {
+        SCOPED_TRACE(configuration.native().substr(0, 12));
+        const pid_t game = StartFailingGame(Testing::BuiltProgram("trackmire"), configuration);
+        Testing::Within(60s, [&] { return m_display.HasWindow("cannot start") || Testing::HasEnded(game); });
+        const auto area = m_display.WindowArea("cannot start");
+        kill(game, SIGTERM);
+        Testing::Await(game);
+        ASSERT_TRUE(area) << std::ifstream(Said()).rdbuf();
+        EXPECT_GE(area->x, 0);
+        EXPECT_GE(area->y, 0);
+        EXPECT_LE(area->x + area->width, Testing::VirtualDisplay::WIDTH);
+        EXPECT_LE(area->y + area->height, Testing::VirtualDisplay::HEIGHT);
+        EndLeftovers();
+    }
 }
 
 TEST_F(ErrorBox, EndsTheGameAtASignalThatComesBeforeItShows) {

@@ -1,6 +1,8 @@
 #include "platform/data/Encoding.h"
 
 #include <fmt/format.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +16,22 @@ constexpr std::string_view BASE64_ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefgh
 bool IsUnreserved(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
            c == '_' || c == '~';
+}
+
+/// The character that `bytes` begin with, as it is drawn: its size and how many columns it takes.
+struct Drawn {
+    size_t size;
+    size_t width;
+};
+
+Drawn FirstDrawn(std::string_view bytes) {
+    const size_t size = Utf8CharacterSize(bytes);
+    if (size == 0) return {1, 1};
+    UChar32 character = 0;
+    int32_t offset = 0;
+    U8_NEXT_UNSAFE(bytes.data(), offset, character);
+    const auto width = u_getIntPropertyValue(character, UCHAR_EAST_ASIAN_WIDTH);
+    return {size, width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2U : 1U};
 }
 
 }  // namespace
@@ -132,6 +150,27 @@ size_t Utf8Columns(std::string_view bytes) {
     size_t columns = 0;
     for (size_t at = 0; at < bytes.size(); at += std::max<size_t>(1, Utf8CharacterSize(bytes.substr(at)))) ++columns;
     return columns;
+}
+
+size_t DisplayWidth(std::string_view text) {
+    size_t width = 0;
+    for (size_t at = 0; at < text.size();) {
+        const Drawn drawn = FirstDrawn(text.substr(at));
+        at += drawn.size;
+        width += drawn.width;
+    }
+    return width;
+}
+
+size_t DisplayPrefixSize(std::string_view text, size_t width) {
+    size_t end = 0;
+    for (size_t used = 0; end < text.size();) {
+        const Drawn drawn = FirstDrawn(text.substr(end));
+        if (end > 0 && used + drawn.width > width) break;
+        end += drawn.size;
+        used += drawn.width;
+    }
+    return end;
 }
 
 size_t Utf8ValidSize(std::string_view bytes) {

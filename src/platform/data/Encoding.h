@@ -22,6 +22,11 @@ size_t Utf8Length(std::string_view text);
 size_t Utf8PrefixSize(std::string_view text, size_t count);
 /// The size of the well-formed character that `bytes` begins with; 0 when it begins with none.
 size_t Utf8CharacterSize(std::string_view bytes);
+/// How many columns `text` takes where it is drawn: two for each character of East Asian width Wide or Fullwidth,
+/// such as those of Chinese, and one for each other character or byte that is not UTF-8.
+size_t DisplayWidth(std::string_view text);
+/// How many bytes its first characters take that are drawn within `width` columns; its first character at least.
+size_t DisplayPrefixSize(std::string_view text, size_t width);
 /// How many columns an editor shows `bytes` in: one for each well-formed character, and one for each other byte.
 size_t Utf8Columns(std::string_view bytes);
 /// How many of its first bytes are well-formed UTF-8, as the standard has it: with no surrogate, overlong form or

@@ -21,6 +21,11 @@ TEST(MessageBox, WrapsBetweenWordsAndBreaksOnlyAWordTooLongForALine) {
         {"déjà vu über ça", "déjà vu\nüber ça"},
         {"ééééééééééé", "éééééééééé\né"},
         {"caf\xe9 is", "caf\\xE9 is"},
+        // A wide character takes two columns, as the box draws it.
+        {"漢字漢字漢字", "漢字漢字漢\n字"},
+        {"漢字 ab 漢字", "漢字 ab\n漢字"},
+        {"a漢字漢字漢字", "a漢字漢字\n漢字"},
+        {"ｆｕｌｌ wide", "ｆｕｌｌ\nwide"},
     };
     for (const auto& [text, wrapped] : CASES) EXPECT_EQ(Engine::WrapText(text, 10), wrapped) << text;
 }

@@ -55,21 +55,21 @@ void WrapLine(std::string_view line, size_t width, std::string& wrapped) {
         const size_t space = line.find(' ');
         std::string_view word = line.substr(0, space);
         line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
-        while (Platform::Utf8Length(word) > width) {
+        while (Platform::DisplayWidth(word) > width) {
             startLine();
-            const size_t cut = Platform::Utf8PrefixSize(word, width);
-            wrapped.append(word.substr(0, cut));
-            lineLength = width;
-            word.remove_prefix(cut);
+            const std::string_view cut = word.substr(0, Platform::DisplayPrefixSize(word, width));
+            wrapped.append(cut);
+            lineLength = Platform::DisplayWidth(cut);
+            word.remove_prefix(cut.size());
         }
         if (word.empty()) continue;
-        if (lineLength > 0 && lineLength + 1 + Platform::Utf8Length(word) > width) startLine();
+        if (lineLength > 0 && lineLength + 1 + Platform::DisplayWidth(word) > width) startLine();
         if (lineLength > 0) {
             wrapped += ' ';
             ++lineLength;
         }
         wrapped.append(word);
-        lineLength += Platform::Utf8Length(word);
+        lineLength += Platform::DisplayWidth(word);
     }
 }
 

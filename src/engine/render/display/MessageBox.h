@@ -15,7 +15,8 @@ namespace Engine {
 /// session need not wait on it. Where a box could show, one that came earlier is handed back at once, and none shows.
 Platform::SignalledRun ShowErrorBox(const std::function<std::string()>& title, const std::string& text);
 
-/// How much text an error box may hold, in characters of a line and lines.
+/// How much text an error box may hold, in columns of a line and lines. A wide character, such as one of Chinese,
+/// takes two columns, as the box draws it about twice as wide.
 struct BoxText {
     size_t columns;
     size_t lines;
@@ -30,7 +31,7 @@ BoxText BoxTextFor(int width, int height);
 /// "…" to say so. The whole of a reason is told on the terminal too.
 std::string FitToBox(std::string_view bytes, BoxText box);
 
-/// `bytes` with each of its lines broken between words so that none is longer than `width` characters. A word longer
+/// `bytes` with each of its lines broken between words so that none takes more than `width` columns. A word longer
 /// than that is broken where it reaches the width. A byte that is not UTF-8, such as one in a file's name, is written
 /// as \xHH, where the box would end the text.
 std::string WrapText(std::string_view bytes, size_t width);
