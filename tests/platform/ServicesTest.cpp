@@ -204,6 +204,10 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
     const std::string longText =
         "{\"caFile\": \"" + std::string(10'000, 'a') + "\xff" + std::string(9'999, 'b') + "\"}";
     const std::string longTextAfterText = "{\"caFile\" \"" + std::string(20'000, 'a') + "\"}";
+    const std::string hiddenInLongWord =
+        "{\"liveBaseUrl\": " + std::string(100, 'x') + "\xE2\x80\x8B" + std::string(100, 'x') + "}";
+    const std::string longName = "{\"" + std::string(20'000, 'n') + "\": \"\"}";
+    const std::string hiddenAfterLongName = "{\"" + std::string(100, 'n') + "\\u200B\": \"\"}";
     const std::pair<std::string_view, std::string> faults[] = {
         {"", "FILE: not JSON at line 1, column 1: the text ends too soon"},
         {"{", "FILE: not JSON at line 1, column 2: the text ends too soon"},
@@ -234,7 +238,7 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
          R"(FILE: not JSON at line 1, column 21: found the byte 0xE9 in the text "déjà caf\xE9", which is not UTF-8)"},
         {"{\"caFile\": \xff}",
          "FILE: not JSON at line 1, column 12: found the byte 0xFF, which is not a character of UTF-8 text"},
-        {"{\"caFile\": é}", "FILE: not JSON at line 1, column 12: found \"é\""},
+        {"{\"caFile\": é}", "FILE: not JSON at line 1, column 12: found the word \"é\""},
         {R"({"caFile": "\q"})",
          R"(FILE: not JSON at line 1, column 13: found "\q" in a text, which is no escape of JSON)"},
         // An escape cut short is named whole, whether a quote or another escape ends it.
@@ -263,16 +267,25 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
         {"{\"liveBaseUrl\": tru_e}", "FILE: not JSON at line 1, column 17: found the word \"tru_e\""},
         {"{\"liveBaseUrl\": 1.5e}", "FILE: not JSON at line 1, column 17: found the number \"1.5e\""},
         {longWord, "FILE: not JSON at line 1, column 17: found the word \"" + std::string(25, 'x') + "…\""},
-        {longText, "FILE: not JSON at line 1, column 10013: found the byte 0xFF in the text …" + std::string(24, 'a') +
-                       "\\xFF" + std::string(24, 'b') + "…, which is not UTF-8"},
-        {longTextAfterText, "FILE: not JSON at line 1, column 11: found the text \"" + std::string(24, 'a') + "…"},
+        // Every byte beyond ASCII is a part of the word, and one that does not show or is not UTF-8 is named there.
+        {"{\"liveBaseUrl\": trüe}", "FILE: not JSON at line 1, column 17: found the word \"trüe\""},
+        {"{\"liveBaseUrl\": tr\xFFue}",
+         R"(FILE: not JSON at line 1, column 19: found the byte 0xFF, which is not a character of UTF-8 text, in the word "tr\xFFue")"},
+        {"{\"liveBaseUrl\": tr\xC2\xADue}",
+         R"(FILE: not JSON at line 1, column 19: found U+00AD, a soft hyphen, in the word "tr\u00ADue")"},
+        {hiddenInLongWord, "FILE: not JSON at line 1, column 117: found U+200B, a zero-width space, in the word \"…" +
+                               std::string(24, 'x') + "\\u200B" + std::string(24, 'x') + "…\""},
+        // A cut excerpt keeps its quotes, with the marks of the cut inside them.
+        {longText, "FILE: not JSON at line 1, column 10013: found the byte 0xFF in the text \"…" +
+                       std::string(24, 'a') + "\\xFF" + std::string(24, 'b') + "…\", which is not UTF-8"},
+        {longTextAfterText, "FILE: not JSON at line 1, column 11: found the text \"" + std::string(25, 'a') + "…\""},
         // A character that would not show is named by its code point, and is the fault even just after a good word.
         {"{\"liveBaseUrl\": 1,\xEF\xBB\xBF}", "FILE: not JSON at line 1, column 19: found U+FEFF, a byte order mark"},
         {"{\xC2\xA0\"liveBaseUrl\": 1}", "FILE: not JSON at line 1, column 2: found U+00A0, a no-break space"},
         {"{\"liveBaseUrl\": true\xE2\x80\x8B}",
-         "FILE: not JSON at line 1, column 21: found U+200B, a zero-width space"},
+         R"(FILE: not JSON at line 1, column 21: found U+200B, a zero-width space, in the word "true\u200B")"},
         {"{\"liveBaseUrl\": 1\xE2\x80\xAE}",
-         "FILE: not JSON at line 1, column 18: found U+202E, a right-to-left override"},
+         R"(FILE: not JSON at line 1, column 18: found U+202E, a right-to-left override, in the number "1\u202E")"},
         {"{\xC2\x85}", "FILE: not JSON at line 1, column 2: found U+0085, a control character"},
         {"{\xEE\x80\x80}", "FILE: not JSON at line 1, column 2: found U+E000, a character for private use"},
         {"{\xCD\xB8}", "FILE: not JSON at line 1, column 2: found U+0378, a character that Unicode does not assign"},
@@ -295,6 +308,14 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
         {"{} {}", "FILE: not JSON at line 1, column 4: found \"{\""},
         {"[]", "FILE: expected a JSON object"},
         {R"({"liveUrl": ""})", "FILE: unknown member \"liveUrl\""},
+        // A member's name is quoted as a text in the file is: short, and with nothing in it that hides or that a
+        // terminal would act on.
+        {longName, "FILE: unknown member \"" + std::string(25, 'n') + "…\""},
+        {hiddenAfterLongName, "FILE: unknown member \"…" + std::string(24, 'n') + "\\u200B\""},
+        {R"({"liveBaseUrl\u200B": ""})", R"(FILE: unknown member "liveBaseUrl\u200B")"},
+        {R"({"\u202EliveBaseUrl": ""})", R"(FILE: unknown member "\u202EliveBaseUrl")"},
+        {R"({"\u001b[31mRED\u0000x": ""})", R"(FILE: unknown member "\u001B[31mRED\u0000x")"},
+        {R"({"caFile\uDB40\uDC01": ""})", R"(FILE: unknown member "caFile\U000E0001")"},
         {R"({"bannerUnitId": 1})", "FILE: \"bannerUnitId\" must be a string"},
         {R"({"uploadUrl": "http://a.example/"})", "FILE: \"uploadUrl\" must be an https address"},
         {R"({"caFile": "none.pem"})", "FILE: \"caFile\" FOLDER/none.pem: the file does not exist"}};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/data/Quoting.h"
 #include "platform/internal/Xdg.h"
 #include "platform/net/Url.h"
 #include "platform/storage/Files.h"
@@ -35,13 +36,13 @@ constexpr Member MEMBERS[] = {
 
 std::string ValueOf(const Member& member, const Json& value) {
     const auto* text = value.If<std::string>();
-    if (!text) throw ConfigurationError(fmt::format("\"{}\" must be a string", member.name));
+    if (!text) throw ConfigurationError(fmt::format("{} must be a string", Quoted(member.name)));
     if (member.form == Form::Text) return *text;
 
     // Signing keys and players' data travel to these.
     const std::optional<Url> url = Url::Parse(*text);
     if (!url || (url->scheme != "https" && !url->IsLoopback())) {
-        throw ConfigurationError(fmt::format("\"{}\" must be an https address", member.name));
+        throw ConfigurationError(fmt::format("{} must be an https address", Quoted(member.name)));
     }
     return member.form == Form::BaseAddress && !text->ends_with('/') ? *text + '/' : *text;
 }
@@ -57,7 +58,7 @@ void Configuration::Apply(const Json& members) {
     if (!table) throw ConfigurationError("expected a JSON object");
     for (const auto& [name, value] : *table) {
         const Member* member = std::ranges::find(MEMBERS, name, &Member::name);
-        if (member == std::end(MEMBERS)) throw ConfigurationError(fmt::format("unknown member \"{}\"", name));
+        if (member == std::end(MEMBERS)) throw ConfigurationError(fmt::format("unknown member {}", Quoted(name)));
         this->*member->field = ValueOf(*member, value);
     }
 }

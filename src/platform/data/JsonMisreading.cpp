@@ -10,15 +10,13 @@
 #include <optional>
 
 #include "platform/data/Encoding.h"
+#include "platform/data/Quoting.h"
 #include "platform/data/UnseenCharacters.h"
 
 namespace Platform {
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-/// How many characters on each side of a fault a message quotes of a text or word.
-constexpr size_t WINDOW = 24;
-constexpr std::string_view CUT = "…";
 
 struct Finding {
     size_t at;
@@ -86,30 +84,6 @@ private:
     bool m_toLineEnd = false;  // a comment that begins with "//" rather than "/*"
 };
 
-/// The size of the character at `at`, as a column counts it: a character of UTF-8, or one byte that is not.
-size_t CharacterSize(std::string_view text, size_t at) {
-    return std::max<size_t>(1, Utf8CharacterSize(text.substr(at)));
-}
-
-/// Where the character that ends at `end` begins, as a column counts it.
-size_t CharacterBefore(std::string_view text, size_t end) {
-    for (size_t size = 2; size <= 4 && size <= end; ++size) {
-        if (Utf8CharacterSize(text.substr(end - size, size)) == size) return end - size;
-    }
-    return end - 1;
-}
-
-/// The bytes from `from` to `to` as a message quotes them: no more than WINDOW characters on each side of the one at
-/// `fault`, with a mark where they are cut.
-std::string Excerpt(std::string_view text, size_t from, size_t fault, size_t to) {
-    size_t start = fault;
-    for (size_t count = 0; count < WINDOW && start > from; ++count) start = CharacterBefore(text, start);
-    size_t end = fault;
-    for (size_t count = 0; count <= WINDOW && end < to; ++count) end += CharacterSize(text, end);
-    return fmt::format("{}{}{}", start > from ? CUT : "", EscapeNonUtf8(text.substr(start, end - start)),
-                       end < to ? CUT : "");
-}
-
 bool IsControl(unsigned char byte) {
     return byte < 0x20 || byte == 0x7F;
 }
@@ -118,8 +92,10 @@ bool IsWhiteSpace(unsigned char byte) {
     return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
 }
 
+/// Every byte beyond ASCII is taken for a part of a word, so that a word is named whole whatever it holds.
 bool IsInWord(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-' || c == '_';
+    const auto byte = static_cast<unsigned char>(c);
+    return std::isalnum(byte) || byte >= 0x80 || c == '.' || c == '+' || c == '-' || c == '_';
 }
 
 /// A byte of 7-bit ASCII, as a person would name it.
@@ -128,35 +104,31 @@ std::string Named(unsigned char byte) {
     if (byte == '\t') return "a tab";
     if (byte == '\n' || byte == '\r') return "the end of a line";
     if (IsControl(byte)) return fmt::format("a control character (U+{:04X})", byte);
-    return fmt::format("\"{}\"", static_cast<char>(byte));
+    return Quoted(std::string(1, static_cast<char>(byte)));
 }
 
-/// The character that `bytes` begin with, beyond 7-bit ASCII: by its code point and what it is where it would not
-/// show, so that no one is told of a fault they cannot see.
-std::string NamedCharacter(std::string_view bytes) {
-    const size_t size = Utf8CharacterSize(bytes);
-    if (size == 0) {
+/// The character that `bytes` begin with, which would not show or is no character of UTF-8: by its code point and
+/// what it is, so that no one is told of a fault they cannot see.
+std::string NamedUnseen(std::string_view bytes) {
+    if (Utf8CharacterSize(bytes) == 0) {
         return fmt::format("the byte 0x{:02X}, which is not a character of UTF-8 text",
                            static_cast<unsigned char>(bytes[0]));
     }
     UChar32 character = 0;
     int32_t offset = 0;
     U8_NEXT_UNSAFE(bytes.data(), offset, character);
-    if (const auto name = NameOfUnseen(static_cast<char32_t>(character))) {
-        return fmt::format("U+{:04X}, {}", static_cast<uint32_t>(character), *name);
-    }
-    return fmt::format("\"{}\"", bytes.substr(0, size));
+    return fmt::format("U+{:04X}, {}", static_cast<uint32_t>(character),
+                       NameOfUnseen(static_cast<char32_t>(character)).value_or("a character that does not show"));
 }
 
-/// Where the text that opens at `opening` ends: past its closing quote or, for one that does not close, at the first
-/// control byte.
-size_t TextEnd(std::string_view text, size_t opening) {
+/// What the text that opens at `opening` holds: up to its closing quote or, for one that does not close, up to the
+/// first control byte.
+std::string_view TextInside(std::string_view text, size_t opening) {
     size_t end = opening + 1;
     while (end < text.size() && text[end] != '"' && static_cast<unsigned char>(text[end]) >= 0x20) {
         end += text[end] == '\\' ? 2 : 1;
     }
-    end = std::min(end, text.size());
-    return end + (end < text.size() && text[end] == '"' ? 1 : 0);
+    return text.substr(opening + 1, std::min(end, text.size()) - opening - 1);
 }
 
 /// The code unit that a \u escape at `at` spells; none where four hex digits do not follow it.
@@ -203,7 +175,7 @@ std::optional<Finding> FaultyEscape(std::string_view text, size_t opening, size_
             // A quote or another escape that cuts an escape short is not a part of it.
             const size_t cut = text[at] == '"' ? at : at + 1;
             const std::string_view shown = text.substr(i, std::min(cut, i + 6) - i);
-            return Finding{i, fmt::format("found \"{}\" in a text, {}", EscapeNonUtf8(shown), escape.fault)};
+            return Finding{i, fmt::format("found {} in a text, {}", Quoted(shown), escape.fault)};
         }
         i += escape.size - 1;
     }
@@ -218,15 +190,16 @@ Finding FoundInText(std::string_view text, size_t opening, size_t at) {
     if (valid < at || byte(at) >= 0x80) {
         const size_t bad = std::min(valid, at);
         return {bad, fmt::format("found the byte 0x{:02X} in the text {}, which is not UTF-8", byte(bad),
-                                 Excerpt(text, opening, bad, TextEnd(text, opening)))};
+                                 Quoted(TextInside(text, opening), bad - opening - 1))};
     }
     if (byte(at) < 0x20) return {at, fmt::format("found {} in a text", Named(byte(at)))};
     if (auto escape = FaultyEscape(text, opening, at)) return std::move(*escape);
-    return {opening, fmt::format("found the text {}", Excerpt(text, opening, opening, TextEnd(text, opening)))};
+    return {opening, fmt::format("found the text {}", Quoted(TextInside(text, opening), 0))};
 }
 
 /// The word or number that the parser stopped in or just after, named whole up to the next delimiter; none where it
-/// stopped just after one that is right, at a character that cannot follow it.
+/// stopped just after one that is right, at a character that cannot follow it. A character in it that would not show,
+/// or a byte that is not UTF-8, is named too, at its own column.
 std::optional<Finding> WordAround(std::string_view text, size_t at) {
     size_t start = at;
     while (start > 0 && IsInWord(text[start - 1])) --start;
@@ -234,9 +207,13 @@ std::optional<Finding> WordAround(std::string_view text, size_t at) {
     while (end < text.size() && IsInWord(text[end])) ++end;
     const std::string_view word = text.substr(start, end - start);
     if (word.empty() || (end == at && nlohmann::json::accept(word))) return std::nullopt;
-    const bool isNumber = std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-';
-    return Finding{start,
-                   fmt::format("found the {} \"{}\"", isNumber ? "number" : "word", Excerpt(text, start, start, end))};
+    const std::string_view kind =
+        std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-' ? "number" : "word";
+    const size_t unseen = FirstUnseen(word);
+    if (unseen == word.size()) return Finding{start, fmt::format("found the {} {}", kind, Quoted(word, 0))};
+    const std::string named = NamedUnseen(word.substr(unseen));
+    if (std::max<size_t>(1, Utf8CharacterSize(word)) == word.size()) return Finding{start, "found " + named};
+    return Finding{start + unseen, fmt::format("found {}, in the {} {}", named, kind, Quoted(word, unseen))};
 }
 
 /// The parser stops outside a text at the last character of a word or number that does not belong, just after or in
@@ -246,8 +223,7 @@ Finding FoundOutsideTexts(std::string_view text, size_t at) {
     // Unlike white space, a control character is wrong wherever it stands, even just after a word.
     if (IsControl(byte) && !IsWhiteSpace(byte)) return {at, "found " + Named(byte)};
     if (auto word = WordAround(text, at)) return std::move(*word);
-    if (byte < 0x80) return {at, "found " + Named(byte)};
-    return {at, "found " + NamedCharacter(text.substr(at))};
+    return {at, "found " + Named(byte)};
 }
 
 /// A short account of what the parser could not take, for a person who wrote it.

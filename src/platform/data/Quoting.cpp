@@ -1,0 +1,73 @@
+#include "platform/data/Quoting.h"
+
+#include <fmt/format.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/data/Encoding.h"
+#include "platform/data/UnseenCharacters.h"
+
+namespace Platform {
+namespace {
+
+/// How many characters on each side of the one it is around a quote shows.
+constexpr size_t WINDOW = 24;
+constexpr std::string_view CUT = "…";
+
+/// The size of the character at `at`: a character of UTF-8, or one byte that is not.
+size_t CharacterSize(std::string_view text, size_t at) {
+    return std::max<size_t>(1, Utf8CharacterSize(text.substr(at)));
+}
+
+/// Where the character that ends at `end` begins.
+size_t CharacterBefore(std::string_view text, size_t end) {
+    for (size_t size = 2; size <= 4 && size <= end; ++size) {
+        if (Utf8CharacterSize(text.substr(end - size, size)) == size) return end - size;
+    }
+    return end - 1;
+}
+
+/// How the character that `bytes` begin with is written in a quote where it would not show as it is; none where it
+/// shows.
+std::optional<std::string> Escaped(std::string_view bytes) {
+    const size_t size = Utf8CharacterSize(bytes);
+    if (size == 0) return fmt::format("\\x{:02X}", static_cast<unsigned char>(bytes[0]));
+    UChar32 character = 0;
+    int32_t offset = 0;
+    U8_NEXT_UNSAFE(bytes.data(), offset, character);
+    if (!NameOfUnseen(static_cast<char32_t>(character))) return std::nullopt;
+    return character > 0xFFFF ? fmt::format("\\U{:08X}", character) : fmt::format("\\u{:04X}", character);
+}
+
+}  // namespace
+
+size_t FirstUnseen(std::string_view text) {
+    for (size_t at = 0; at < text.size(); at += CharacterSize(text, at)) {
+        if (Escaped(text.substr(at))) return at;
+    }
+    return text.size();
+}
+
+std::string Quoted(std::string_view text, size_t around) {
+    around = std::min(around, text.size());
+    size_t start = around;
+    for (size_t count = 0; count < WINDOW && start > 0; ++count) start = CharacterBefore(text, start);
+    size_t end = around;
+    for (size_t count = 0; count <= WINDOW && end < text.size(); ++count) end += CharacterSize(text, end);
+
+    std::string quoted = start > 0 ? fmt::format("\"{}", CUT) : "\"";
+    for (size_t at = start; at < end; at += CharacterSize(text, at)) {
+        const std::string_view character = text.substr(at, CharacterSize(text, at));
+        quoted += Escaped(character).value_or(std::string(character));
+    }
+    return quoted + (end < text.size() ? fmt::format("{}\"", CUT) : "\"");
+}
+
+std::string Quoted(std::string_view text) {
+    const size_t unseen = FirstUnseen(text);
+    return Quoted(text, unseen < text.size() ? unseen : 0);
+}
+
+}  // namespace Platform
