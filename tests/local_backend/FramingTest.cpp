@@ -73,5 +73,64 @@ TEST(FramingTest, RefusesEveryHeadWhoseLengthCouldBeReadTwoWays) {
     }
 }
 
+TEST(FramingTest, RefusesAHeadThatLeavesItsHostInDoubt) {
+    struct Case {
+        const char* name;
+        unsigned version;
+        std::vector<std::string_view> hosts;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a name", 11, {"trackmire.invalid"}, false},
+        {"a name and a port", 11, {"127.0.0.1:8743"}, false},
+        {"an IPv6 address and a port", 11, {"[::1]:8743"}, false},
+        {"escapes and sub-delimiters", 11, {"a%2Db!$&'()*+,;=~_.-"}, false},
+        {"an empty port", 11, {"a:"}, false},
+        {"none, for a target without a host", 11, {""}, false},
+        {"no Host in HTTP/1.0", 10, {}, false},
+        {"no Host", 11, {}, true},
+        {"two", 11, {"a", "a"}, true},
+        {"two in HTTP/1.0", 10, {"a", "b"}, true},
+        {"a space", 11, {"a b"}, true},
+        {"a space in HTTP/1.0", 10, {"a b"}, true},
+        {"user information", 11, {"user@a"}, true},
+        {"a list", 11, {"a, b"}, true},
+        {"a port that is no number", 11, {"a:8x"}, true},
+        {"two ports", 11, {"a:1:2"}, true},
+        {"an unclosed bracket", 11, {"[::1:8743"}, true},
+        {"a name after a bracket", 11, {"[::1]a"}, true},
+        {"a path", 11, {"a/users"}, true},
+        {"a broken escape", 11, {"a%2"}, true},
+    };
+    for (const auto& [name, version, hosts, refused] : cases) {
+        const auto fault = CheckHost(version, hosts);
+        EXPECT_EQ(fault ? std::optional(fault->status) : std::nullopt, refused ? std::optional(400) : std::nullopt)
+            << name;
+    }
+}
+
+TEST(FramingTest, FindsThePathAndQueryOfEachFormOfTarget) {
+    struct Case {
+        std::string_view target;
+        RequestTarget split;
+    };
+    const Case cases[] = {
+        {"/users", {"/users", "", std::nullopt}},
+        {"/users?a=1&b=2", {"/users", "a=1&b=2", std::nullopt}},
+        {"/a://b", {"/a://b", "", std::nullopt}},
+        {"https://127.0.0.1:8743/users", {"/users", "", "127.0.0.1:8743"}},
+        {"HTTP://a/users?x=https://b/", {"/users", "x=https://b/", "a"}},
+        {"https://a", {"/", "", "a"}},
+        {"https://a?x", {"/", "x", "a"}},
+        {"*", {"*", "", std::nullopt}},
+    };
+    for (const auto& [target, split] : cases) {
+        const RequestTarget found = SplitTarget(target);
+        EXPECT_EQ(found.path, split.path) << target;
+        EXPECT_EQ(found.query, split.query) << target;
+        EXPECT_EQ(found.authority, split.authority) << target;
+    }
+}
+
 }  // namespace
 }  // namespace LocalBackend

@@ -409,9 +409,9 @@ protected:
 
     void SetUp() override {
         // So that the count of players is seen to be right.
-        ASSERT_THAT(
-            Ask(fmt::format("POST /users HTTP/1.1\r\nConnection: close\r\n{}", CREATE.substr(CREATE.find("Content")))),
-            testing::StartsWith("HTTP/1.1 200 "));
+        ASSERT_THAT(Ask(fmt::format("{}Connection: close\r\n{}", CREATE.substr(0, CREATE.find("Content")),
+                                    CREATE.substr(CREATE.find("Content")))),
+                    testing::StartsWith("HTTP/1.1 200 "));
         ASSERT_EQ(Players(), 1);
     }
 };
@@ -482,6 +482,18 @@ TEST_F(RawRequestTest, NothingBehindAnAmbiguousOrMalformedHeadIsServed) {
          fmt::format("POST /{} HTTP/1.1\r\n{}\r\n", std::string(9'000, 'x'), hidden),
          {"414"},
          true},
+        // Each would create a player.
+        {"no Host", "POST /users HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", {"400"}, true},
+        {"two Hosts", post("Host: 127.0.0.1\r\nContent-Length: 2\r\n", "{}"), {"400"}, true},
+        {"a Host of two words", "POST /users HTTP/1.1\r\nHost: a b\r\nContent-Length: 2\r\n\r\n{}", {"400"}, true},
+        {"a Host with user information",
+         "POST /users HTTP/1.1\r\nHost: user@127.0.0.1\r\nContent-Length: 2\r\n\r\n{}",
+         {"400"},
+         true},
+        {"two Hosts in HTTP/1.0",
+         "POST /users HTTP/1.0\r\nHost: a\r\nHost: b\r\nContent-Length: 2\r\n\r\n{}",
+         {"400"},
+         true},
         {"a length over the limit, with no wait for the body",
          post(fmt::format("Expect: 100-continue\r\nContent-Length: {}\r\n",
                           LocalBackend::Backend::MAX_REQUEST_BYTES + 1)),
@@ -496,12 +508,13 @@ TEST_F(RawRequestTest, EveryRequestOfAConnectionIsAnsweredInOrder) {
     const std::vector<Exchange> cases = {
         {"a create", std::string(CREATE), {"200", "200"}, false},
         {"a create that waits to be told to go on",
-         "POST /users HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n{}",
+         "POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n{}",
          {"100", "200", "200"},
          false},
         {"a packed create",
-         fmt::format("POST /users HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: {}\r\n\r\n{}",
-                     Platform::Gzip("{}").size(), Platform::Gzip("{}")),
+         fmt::format(
+             "POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Encoding: gzip\r\nContent-Length: {}\r\n\r\n{}",
+             Platform::Gzip("{}").size(), Platform::Gzip("{}")),
          {"200", "200"},
          false},
         {"a create with no body, which is not JSON",
@@ -509,12 +522,17 @@ TEST_F(RawRequestTest, EveryRequestOfAConnectionIsAnsweredInOrder) {
          {"400", "200"},
          false},
         {"a delete whose chunks hold a create",
-         "DELETE /users/nobody HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkedCreate,
+         "DELETE /users/nobody HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkedCreate,
          {"404", "200"},
          false},
         {"a get whose body holds a create",
-         fmt::format("GET /content/nothing HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", CREATE.size(), CREATE),
+         fmt::format("GET /content/nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", CREATE.size(),
+                     CREATE),
          {"404", "200"},
+         false},
+        {"an absolute target",
+         "POST https://127.0.0.1/users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}",
+         {"200", "200"},
          false},
         {"HTTP/1.0", "POST /users HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}", {"200"}, true},
         {"HTTP/1.0 kept alive",
@@ -526,7 +544,8 @@ TEST_F(RawRequestTest, EveryRequestOfAConnectionIsAnsweredInOrder) {
          {"200", "200"},
          false},
         {"chunks whose trailer names a content coding, which only the head may",
-         "POST /users HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\nContent-Encoding: gzip\r\n\r\n",
+         "POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
+         "chunked\r\n\r\n2\r\n{}\r\n0\r\nContent-Encoding: gzip\r\n\r\n",
          {"200", "200"},
          false},
     };

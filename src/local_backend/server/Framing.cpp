@@ -12,6 +12,7 @@ constexpr FramingFault LONG_ADDRESS{414, "The request's address is too long"};
 constexpr FramingFault LARGE_HEAD{431, "The request's head is too large"};
 constexpr FramingFault UNKNOWN_METHOD{501, "The request's method is not served"};
 constexpr FramingFault UNKNOWN_CODING{501, "The request's transfer coding is not served"};
+constexpr FramingFault BAD_HOST{400, "The request's host is missing, repeated or malformed"};
 
 constexpr std::array KNOWN_METHODS = {std::string_view("GET"), std::string_view("HEAD"),  std::string_view("POST"),
                                       std::string_view("PUT"), std::string_view("PATCH"), std::string_view("DELETE")};
@@ -23,6 +24,54 @@ bool IsDecimal(std::string_view text) {
 bool IsChunked(std::string_view coding) {
     constexpr std::string_view CHUNKED = "chunked";
     return std::ranges::equal(coding, CHUNKED, [](char a, char b) { return (a | 0x20) == b; });
+}
+
+bool IsIn(char letter, std::string_view set) {
+    return set.find(letter) != std::string_view::npos;
+}
+
+bool IsAlphanumeric(char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
+}
+
+bool IsHex(char letter) {
+    return IsAlphanumeric(letter) && IsIn(letter | 0x20, "0123456789abcdef");
+}
+
+/// RFC 3986's unreserved letters and sub-delimiters, and the escapes of others.
+bool IsNameOfEscapes(std::string_view text, std::string_view alsoAllowed = "") {
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (letter == '%') {
+            if (at + 2 >= text.size() || !IsHex(text[at + 1]) || !IsHex(text[at + 2])) return false;
+            at += 2;
+        } else if (!IsAlphanumeric(letter) && !IsIn(letter, "-._~!$&'()*+,;=") && !IsIn(letter, alsoAllowed)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// An authority of RFC 3986 without user information: a name, an IPv4 address or an address in brackets, then perhaps
+/// a colon and a port. The name may be empty, as for a target that names no host.
+bool IsHostAndPort(std::string_view authority) {
+    std::string_view host = authority;
+    std::string_view port;
+    if (authority.starts_with('[')) {
+        const size_t close = authority.find(']');
+        if (close == std::string_view::npos || !IsNameOfEscapes(authority.substr(1, close - 1), ":")) return false;
+        host = authority.substr(0, close + 1);
+        port = authority.substr(close + 1);
+        if (!port.empty() && !port.starts_with(':')) return false;
+    } else if (const size_t colon = authority.find(':'); colon != std::string_view::npos) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon);
+        if (!IsNameOfEscapes(host)) return false;
+    } else if (!IsNameOfEscapes(host)) {
+        return false;
+    }
+    return port.empty() ||
+           std::ranges::all_of(port.substr(1), [](char letter) { return letter >= '0' && letter <= '9'; });
 }
 
 }  // namespace
@@ -57,6 +106,33 @@ std::optional<FramingFault> CheckFraming(const FramingFields& head) {
     if (head.version == 10) return AMBIGUOUS_LENGTH;
     if (head.transferEncodings.size() > 1 || !IsChunked(head.transferEncodings[0])) return UNKNOWN_CODING;
     return std::nullopt;
+}
+
+std::optional<FramingFault> CheckHost(unsigned version, const std::vector<std::string_view>& hosts) {
+    if (hosts.size() > 1 || (hosts.empty() && version == 11)) return BAD_HOST;
+    if (!hosts.empty() && !IsHostAndPort(hosts[0])) return BAD_HOST;
+    return std::nullopt;
+}
+
+RequestTarget SplitTarget(std::string_view target) {
+    RequestTarget split;
+    const size_t schemeEnd = target.find("://");
+    const bool absolute = !target.starts_with('/') && schemeEnd != std::string_view::npos && schemeEnd > 0 &&
+                          std::ranges::all_of(target.substr(0, schemeEnd), [](char letter) {
+                              return IsAlphanumeric(letter) || IsIn(letter, "+-.");
+                          });
+    if (absolute) {
+        target.remove_prefix(schemeEnd + 3);
+        const size_t authorityEnd = std::min(target.find_first_of("/?#"), target.size());
+        split.authority = target.substr(0, authorityEnd);
+        target.remove_prefix(authorityEnd);
+    }
+    const size_t mark = std::min(target.find('?'), target.size());
+    split.path = target.substr(0, mark);
+    split.query = target.substr(std::min(mark + 1, target.size()));
+    // An absolute target with no path names the root.
+    if (absolute && split.path.empty()) split.path = "/";
+    return split;
 }
 
 }  // namespace LocalBackend

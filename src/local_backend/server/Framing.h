@@ -31,6 +31,18 @@ struct FramingFields {
     std::vector<std::string_view> transferEncodings;
 };
 
+/// Where a request goes on this server, with its percent escapes: the target of an origin-form request such as
+/// `/users?a=1`, or of an absolute-form one such as `https://host:743/users?a=1`, whose authority then names the
+/// server.
+struct RequestTarget {
+    std::string_view path;
+    std::string_view query;
+    /// Only for the absolute form.
+    std::optional<std::string_view> authority;
+
+    bool operator==(const RequestTarget&) const = default;
+};
+
 /// The faults of a head, whole or as far as it has come, that the parser lets pass or cannot tell from others: a line
 /// ended by a bare LF, a bare CR, a folded line, and a request line or a head over its limit.
 std::optional<FramingFault> CheckHeadBytes(std::string_view head);
@@ -38,5 +50,10 @@ std::optional<FramingFault> CheckHeadBytes(std::string_view head);
 /// length, a length of anything but digits, a coding other than chunks alone, chunks in HTTP/1.0 and an unknown
 /// method.
 std::optional<FramingFault> CheckFraming(const FramingFields& head);
+/// Refuses a head whose Host fields, each as it was sent, are none in HTTP/1.1 (HTTP/1.0 came before them), more than
+/// one, or one that is no `host[:port]`, so that the server that the client meant is never in doubt.
+std::optional<FramingFault> CheckHost(unsigned version, const std::vector<std::string_view>& hosts);
+/// Any target that is neither of the forms above is its own path.
+RequestTarget SplitTarget(std::string_view target);
 
 }  // namespace LocalBackend

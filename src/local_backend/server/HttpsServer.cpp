@@ -337,6 +337,7 @@ private:
                                    AllOf(request, http::field::content_length),
                                    AllOf(request, http::field::transfer_encoding)};
         if (const auto fault = CheckFraming(fields)) throw Refused(*fault);
+        if (const auto fault = CheckHost(request.version(), AllOf(request, http::field::host))) throw Refused(*fault);
     }
 
     static FramingFault HeadUnreadable(const boost::system::error_code& error) {
@@ -373,20 +374,20 @@ private:
 
     Incoming ToIncoming(const Head& request, std::string body) const {
         using namespace std::chrono;
-        const std::string_view target = request.target();
-        const size_t mark = target.find('?');
+        const RequestTarget target = SplitTarget(request.target());
         const std::string_view method = request.method() == http::verb::head ? "GET" : request.method_string();
         return Incoming{std::string(method),
-                        std::string(target.substr(0, mark)),
-                        mark == std::string_view::npos ? "" : std::string(target.substr(mark + 1)),
+                        std::string(target.path),
+                        std::string(target.query),
                         std::move(body),
                         duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count(),
-                        OriginOf(request)};
+                        OriginOf(request, target)};
     }
 
-    /// The server's address as the client wrote it, or else as the server was told to listen.
-    std::string OriginOf(const Head& request) const {
-        const std::string_view host = request[http::field::host];
+    /// The server's address as the client wrote it, in the target or else in Host, or as the server was told to
+    /// listen.
+    std::string OriginOf(const Head& request, const RequestTarget& target) const {
+        const std::string_view host = target.authority.value_or(request[http::field::host]);
         const auto url = host.empty() ? std::nullopt : Platform::Url::Parse(fmt::format("https://{}/", host));
         return url ? url->Origin() : m_serving.ListeningOrigin();
     }
