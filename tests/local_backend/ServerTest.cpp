@@ -17,11 +17,14 @@
 #include <thread>
 
 #include "local_backend/Backend.h"
+#include "local_backend/server/HttpsServer.h"
 #include "platform/data/Encoding.h"
 #include "platform/data/Gzip.h"
 #include "platform/data/Hashing.h"
 #include "platform/data/Json.h"
+#include "platform/storage/AssetFolder.h"
 #include "support/BackendProcess.h"
+#include "support/Folders.h"
 
 namespace {
 
@@ -32,11 +35,15 @@ using Platform::Json;
 /// One connection to the backend, with or without TLS, that sends only what it is told to.
 class Connection {
 public:
-    explicit Connection(int port) {
+    /// From `from`, an address of this machine, such as another of loopback's.
+    explicit Connection(int port, const char* from = "127.0.0.1") {
         sockaddr_in address{.sin_family = AF_INET,
                             .sin_port = htons(static_cast<uint16_t>(port)),
                             .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        inet_pton(AF_INET, from, &source.sin_addr);
         m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        bind(m_socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
         m_connected = connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     }
     ~Connection() {
@@ -94,6 +101,12 @@ public:
     /// Whether the backend had closed it when it was last read.
     bool WasClosed() const { return m_closed; }
 
+    /// So that a backend that writes more than this soon waits for it to be read.
+    void ReceiveLittle() {
+        const int bytes = 4096;
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    }
+
 private:
     /// Reads what is there without waiting. A TLS record may hold no data for the reader, such as a session ticket.
     int ReadSome(char* buffer, int size) {
@@ -117,6 +130,30 @@ private:
     SSL_CTX* m_context = nullptr;
     SSL* m_tls = nullptr;
 };
+
+/// The statuses of the answers in `received`, each with the headers that its head has.
+struct Answer {
+    std::string status;
+    std::string head;
+};
+/// The first answer has no body when it answers HEAD.
+std::vector<Answer> Answers(std::string_view received, bool firstAnswersHead = false) {
+    std::vector<Answer> answers;
+    while (received.starts_with("HTTP/1.1 ") && received.size() >= 12) {
+        const size_t end = received.find("\r\n\r\n");
+        if (end == std::string_view::npos) break;
+        std::string head(received.substr(0, end + 2));
+        size_t length = 0;
+        const bool bodiless = firstAnswersHead && answers.empty();
+        if (const size_t field = head.find("\r\nContent-Length: "); field != std::string::npos && !bodiless) {
+            length = std::stoul(head.substr(field + 18));
+        }
+        answers.push_back({std::string(received.substr(9, 3)), std::move(head)});
+        received.remove_prefix(std::min(received.size(), end + 4 + length));
+    }
+    if (!received.empty()) answers.push_back({"unreadable: " + std::string(received.substr(0, 40)), ""});
+    return answers;
+}
 
 class ServerTest : public testing::Test {
 protected:
@@ -156,28 +193,6 @@ protected:
         sqlite3_finalize(statement);
         sqlite3_close(database);
         return count;
-    }
-
-    /// The statuses of the answers in `received`, each with the headers that its head has.
-    struct Answer {
-        std::string status;
-        std::string head;
-    };
-    static std::vector<Answer> Answers(std::string_view received) {
-        std::vector<Answer> answers;
-        while (received.starts_with("HTTP/1.1 ") && received.size() >= 12) {
-            const size_t end = received.find("\r\n\r\n");
-            if (end == std::string_view::npos) break;
-            std::string head(received.substr(0, end + 2));
-            size_t length = 0;
-            if (const size_t field = head.find("\r\nContent-Length: "); field != std::string::npos) {
-                length = std::stoul(head.substr(field + 18));
-            }
-            answers.push_back({std::string(received.substr(9, 3)), std::move(head)});
-            received.remove_prefix(std::min(received.size(), end + 4 + length));
-        }
-        if (!received.empty()) answers.push_back({"unreadable: " + std::string(received.substr(0, 40)), ""});
-        return answers;
     }
 
     Testing::Certificate m_certificate;
@@ -221,47 +236,6 @@ TEST_F(ServerTest, SlowClientsHoldNobodyUpAndAreCutOff) {
     RecordProperty("baseline", std::to_string(baseline));
     RecordProperty("latencies", testing::PrintToString(latencies));
     RecordProperty("cut_off_after", std::to_string(held));
-}
-
-TEST_F(ServerTest, AClientWhoFindsEveryConnectionTakenIsLetInByOneKeptBetweenRequests) {
-    // As many as the backend serves at once, each kept open and used again before the backend would end it.
-    constexpr int HELD = 256;
-    const std::string request = "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    std::vector<std::unique_ptr<Connection>> held;
-    const auto answer = [&](Connection& connection) {
-        std::string received;
-        const auto deadline = Clock::now() + 5s;
-        while (Answers(received).empty() && !connection.WasClosed() && Clock::now() < deadline) {
-            received += connection.Receive(0ms);
-        }
-    };
-    const auto answerAll = [&] {
-        for (auto& connection : held) connection->Send(request);
-        for (auto& connection : held) answer(*connection);
-    };
-    // Each asks at once, and all of them ask again now and then, as one left a second without a request is ended.
-    for (int i = 0; i < HELD; ++i) {
-        Connection& connection = *held.emplace_back(std::make_unique<Connection>(Port()));
-        ASSERT_TRUE(connection.StartTls(10s)) << i;
-        connection.Send(request);
-        answer(connection);
-        if (i % 32 == 31) answerAll();
-    }
-
-    auto newcomer = std::async(std::launch::async, [this] {
-        Connection connection(Port());
-        if (!connection.StartTls(20s)) return std::string("no handshake");
-        connection.Send("POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
-        return connection.Receive(20s);
-    });
-    const auto start = Clock::now();
-
-    while (newcomer.wait_for(0s) != std::future_status::ready && Clock::now() - start < 8s) answerAll();
-    ASSERT_EQ(newcomer.wait_for(0s), std::future_status::ready) << "kept out while the others were used";
-    EXPECT_THAT(newcomer.get(), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
-    // Room was made by ending one connection that was between requests, not all of them.
-    answerAll();
-    EXPECT_EQ(std::ranges::count_if(held, &Connection::WasClosed), 1);
 }
 
 TEST_F(ServerTest, AddressesOfContentLeadHere) {
@@ -368,6 +342,8 @@ struct Exchange {
     /// Of the answers to the request and the create that follows it, in order.
     std::vector<std::string> statuses;
     bool closes;
+    /// In the head of the first answer.
+    std::string said;
 };
 
 class RawRequestTest : public ServerTest {
@@ -393,11 +369,14 @@ protected:
             }
             // A connection kept open is ended by the backend once it has been idle for a while.
             const auto start = Clock::now();
-            const std::vector<Answer> answers = Answers(connection.Receive(10s));
+            const std::vector<Answer> answers = Answers(connection.Receive(10s), exchange.request.starts_with("HEAD "));
             EXPECT_TRUE(connection.IsClosed());
             std::vector<std::string> statuses;
             for (const Answer& answer : answers) statuses.push_back(answer.status);
             EXPECT_EQ(statuses, exchange.statuses);
+            if (!exchange.said.empty() && !answers.empty()) {
+                EXPECT_THAT(answers[0].head, testing::HasSubstr(exchange.said));
+            }
             if (exchange.closes && !answers.empty()) {
                 EXPECT_THAT(answers.back().head, testing::HasSubstr("\r\nConnection: close\r\n"));
                 EXPECT_THAT(answers.back().head, testing::Not(testing::HasSubstr("Keep-Alive")));
@@ -538,7 +517,14 @@ TEST_F(RawRequestTest, EveryRequestOfAConnectionIsAnsweredInOrder) {
         {"HTTP/1.0 kept alive",
          "POST /users HTTP/1.0\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\n{}",
          {"200", "200"},
-         false},
+         false,
+         // Or the client would wait for the connection to end to know where the answer does.
+         "\r\nConnection: keep-alive\r\n"},
+        {"a HEAD, whose answer has no body",
+         "HEAD /content/promotions/mothlamp-trailer.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+         {"200", "200"},
+         false,
+         "\r\nContent-Type: video/mp4\r\n"},
         {"HTTP/1.0 that waits to be told to go on, which it cannot be",
          "POST /users HTTP/1.0\r\nConnection: keep-alive\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n{}",
          {"200", "200"},
@@ -552,32 +538,187 @@ TEST_F(RawRequestTest, EveryRequestOfAConnectionIsAnsweredInOrder) {
     for (const Exchange& exchange : cases) Expect(exchange);
 }
 
-TEST_F(ServerTest, AStopAnswersTheRequestBeingReadAndEndsTheConnectionsThatWait) {
-    Connection reading(Port());
-    ASSERT_TRUE(reading.StartTls(10s));
-    reading.Send(fmt::format("{}Content-Length: 2\r\n\r\n", CREATE.substr(0, CREATE.find("Content"))));
-    Connection waiting(Port());
-    ASSERT_TRUE(waiting.StartTls(10s));
-    // By then both wait to read.
+TEST_F(ServerTest, AClientRefusedWhileItSendsReadsWhyRatherThanAReset) {
+    Connection connection(Port());
+    ASSERT_TRUE(connection.StartTls(10s));
+    const size_t declared = LocalBackend::Backend::MAX_REQUEST_BYTES * 2;
+    connection.Send(fmt::format("POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", declared));
+    // Well past the refusal, which the head brings, and within what the backend reads of a refused request.
+    const std::string piece(size_t{64} << 10, 'x');
+    for (size_t sent = 0; sent < declared * 3 / 4 && connection.Send(piece); sent += piece.size()) {
+    }
+    EXPECT_THAT(connection.Receive(10s), testing::StartsWith("HTTP/1.1 413 "));
+}
+
+/// A server in this process, whose limits a test sets.
+class LimitedServerTest : public testing::Test {
+protected:
+    using Settings = LocalBackend::HttpsServer::Settings;
+
+    LimitedServerTest() { std::signal(SIGPIPE, SIG_IGN); }
+
+    /// With deadlines far beyond any wait of a test, so that only what is tested lets a waiting client in.
+    static Settings Patient(size_t connections, size_t perAddress, std::chrono::milliseconds slow) {
+        return {.maxConnections = connections,
+                .maxConnectionsPerAddress = perAddress,
+                .idleTime = 10min,
+                .headTime = 10min,
+                .bodyTime = 10min,
+                .answerTime = 10min,
+                .slowTime = slow};
+    }
+
+    void Serve(Settings settings) {
+        m_server.reset();
+        settings.host = "127.0.0.1";
+        settings.certificateFile = m_certificate.File();
+        settings.keyFile = m_certificate.KeyFile();
+        m_server = std::make_unique<LocalBackend::HttpsServer>(m_backend, settings);
+    }
+
+    int Port() const { return m_server->Port(); }
+
+    /// The whole answer to a create on a connection of its own from `from`.
+    std::future<std::string> Create(const char* from = "127.0.0.1") {
+        return std::async(std::launch::async, [port = Port(), from] {
+            Connection connection(port, from);
+            if (!connection.StartTls(60s)) return std::string("no handshake");
+            connection.Send(
+                "POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+            return connection.Receive(60s);
+        });
+    }
+
+    /// Reads until an answer has come whole.
+    static std::vector<Answer> AwaitAnswer(Connection& connection) {
+        std::string received;
+        const auto deadline = Clock::now() + 60s;
+        const auto whole = [&] {
+            const std::vector<Answer> answers = Answers(received);
+            return !answers.empty() && !answers[0].status.starts_with("unreadable");
+        };
+        while (!whole() && !connection.WasClosed() && Clock::now() < deadline) received += connection.Receive(10ms);
+        return Answers(received);
+    }
+
+    Testing::Certificate m_certificate;
+    Testing::TemporaryFolder m_data;
+    LocalBackend::Backend m_backend{m_data.Path(), {Platform::FindAssetFolder()}};
+    std::unique_ptr<LocalBackend::HttpsServer> m_server;
+};
+
+constexpr std::string_view GET = "GET /content/nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+
+TEST_F(LimitedServerTest, AClientWhoFindsEveryConnectionTakenIsLetInByOneKeptBetweenRequests) {
+    enum class Held { NEW, MID_REQUEST, BETWEEN_REQUESTS };
+    constexpr size_t HELD = 4;
+    for (const auto& [name, held] : {std::pair{"new, before their first request", Held::NEW},
+                                     std::pair{"in the middle of a request", Held::MID_REQUEST},
+                                     std::pair{"between requests", Held::BETWEEN_REQUESTS}}) {
+        SCOPED_TRACE(name);
+        // None is ever too slow: only one between requests may give way.
+        Serve(Patient(HELD, HELD, 10min));
+        std::vector<std::unique_ptr<Connection>> connections;
+        for (size_t i = 0; i < HELD; ++i) {
+            Connection& connection = *connections.emplace_back(std::make_unique<Connection>(Port()));
+            ASSERT_TRUE(connection.StartTls(60s));
+            if (held == Held::NEW) continue;
+            connection.Send(fmt::format("{}\r\n", GET));
+            ASSERT_EQ(AwaitAnswer(connection).size(), 1);
+            if (held == Held::MID_REQUEST) connection.Send(GET);
+        }
+        auto newcomer = Create();
+        if (held != Held::BETWEEN_REQUESTS) {
+            // By then the newcomer waits, had it not been let in, and nothing has given way for it.
+            EXPECT_EQ(newcomer.wait_for(500ms), std::future_status::timeout);
+            for (auto& connection : connections) {
+                connection->Send(held == Held::NEW ? fmt::format("{}\r\n", GET) : "\r\n");
+                const std::vector<Answer> answers = AwaitAnswer(*connection);
+                ASSERT_EQ(answers.size(), 1) << "a request was cut off";
+                EXPECT_EQ(answers[0].status, "404");
+            }
+        }
+        EXPECT_THAT(newcomer.get(), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+        EXPECT_EQ(std::ranges::count_if(connections, &Connection::IsClosed), 1);
+    }
+}
+
+/// Each left where it is, which is slow once it has been for a while.
+enum class Slow { HANDSHAKE, HEAD, BODY };
+
+std::unique_ptr<Connection> SlowConnection(int port, Slow slow) {
+    auto connection = std::make_unique<Connection>(port);
+    if (slow == Slow::HANDSHAKE) {
+        connection->Send("\x16\x03\x01\x02\x00");
+    } else if (connection->StartTls(60s)) {
+        connection->Send(slow == Slow::HEAD ? std::string(GET) : "POST /users HTTP/1.1\r\nContent-Length: 2\r\n\r\n");
+    }
+    return connection;
+}
+
+TEST_F(LimitedServerTest, EachAddressFindsRoomBesideSlowClientsOfAnother) {
+    constexpr size_t CONNECTIONS = 4;
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds slowTime;
+        const char* newcomer;
+    };
+    const Case cases[] = {
+        // Those let in are never slow, so it takes the room that they may not.
+        {"from another address", 10min, "127.0.0.2"},
+        // The address holds its share, and one of its slow ones gives way.
+        {"from the same address", 1s, "127.0.0.1"},
+    };
+    for (const auto& [name, slowTime, from] : cases) {
+        SCOPED_TRACE(name);
+        Serve(Patient(CONNECTIONS, CONNECTIONS / 2, slowTime));
+        std::vector<std::unique_ptr<Connection>> slow;
+        // Enough to take every connection, beyond their share: those let in first, then two that wait behind them.
+        for (const Slow phase : {Slow::HEAD, Slow::BODY, Slow::HANDSHAKE, Slow::HANDSHAKE, Slow::HANDSHAKE}) {
+            slow.push_back(SlowConnection(Port(), phase));
+        }
+        EXPECT_THAT(Create(from).get(), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    }
+}
+
+TEST_F(LimitedServerTest, AStopEndsAllButTheAnswersBeingWrittenAndThoseWithinASecond) {
+    constexpr size_t CONNECTIONS = 6;
+    Serve(Patient(CONNECTIONS, CONNECTIONS, 10min));
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (const Slow slow : {Slow::HANDSHAKE, Slow::HEAD, Slow::BODY})
+        connections.push_back(SlowConnection(Port(), slow));
+    Connection& fresh = *connections.emplace_back(std::make_unique<Connection>(Port()));
+    ASSERT_TRUE(fresh.StartTls(60s));
+    Connection& idle = *connections.emplace_back(std::make_unique<Connection>(Port()));
+    ASSERT_TRUE(idle.StartTls(60s));
+    idle.Send(fmt::format("{}\r\n", GET));
+    ASSERT_EQ(AwaitAnswer(idle).size(), 1);
+    // Asks for far more than it reads, so that the backend waits to write.
+    Connection& deaf = *connections.emplace_back(std::make_unique<Connection>(Port()));
+    deaf.ReceiveLittle();
+    ASSERT_TRUE(deaf.StartTls(60s));
+    std::string asks;
+    for (int i = 0; i < 200; ++i)
+        asks += "GET /content/promotions/mothlamp-trailer.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    deaf.Send(asks);
+    // One more than is served, which waits to be let in.
+    connections.push_back(std::make_unique<Connection>(Port()));
     std::this_thread::sleep_for(300ms);
 
-    m_backend.Stop();
-    // Sooner than the second for which a connection may wait for a request.
-    const auto stopping = Clock::now();
-    waiting.Receive(900ms);
-    EXPECT_TRUE(waiting.IsClosed());
-    EXPECT_LT(Clock::now() - stopping, 500ms);
-    EXPECT_FALSE(m_backend.HasEnded());
-    reading.Send("{}");
-    const std::vector<Answer> answers = Answers(reading.Receive(5s));
-    ASSERT_EQ(answers.size(), 1);
-    EXPECT_EQ(answers[0].status, "200");
-    EXPECT_THAT(answers[0].head, testing::HasSubstr("\r\nConnection: close\r\n"));
-    EXPECT_TRUE(reading.IsClosed());
-    const auto stopped = Clock::now();
-    while (!m_backend.HasEnded() && Clock::now() - stopped < 5s) std::this_thread::sleep_for(10ms);
-    EXPECT_TRUE(m_backend.HasEnded());
-    EXPECT_EQ(Players(), 1);
+    const auto start = Clock::now();
+    m_server.reset();
+    const auto stopped = Clock::now() - start;
+    // Its deadlines are minutes away.
+    EXPECT_LT(stopped, 20s);
+    RecordProperty("stopped_in_ms",
+                   std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(stopped).count()));
+    // It is left to read what it was sent before the end, which takes it a while.
+    EXPECT_THAT(deaf.Receive(1s), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    for (auto& connection : connections) {
+        if (connection.get() == &deaf) continue;
+        connection->Receive(60s);
+        EXPECT_TRUE(connection->WasClosed());
+    }
 }
 
 TEST_F(ServerTest, AnEndlessBodyIsNotReadToItsEnd) {

@@ -15,7 +15,15 @@ ConnectionDeadlines::~ConnectionDeadlines() {
 
 void ConnectionDeadlines::Set(int socket, Clock::duration fromNow) {
     const std::scoped_lock lock(m_mutex);
-    m_deadlines[socket] = Clock::now() + fromNow;
+    m_deadlines[socket] = std::min(Clock::now() + fromNow, m_latest);
+    ++m_changes;
+    m_changed.notify_all();
+}
+
+void ConnectionDeadlines::Cap(Clock::time_point latest) {
+    const std::scoped_lock lock(m_mutex);
+    m_latest = std::min(m_latest, latest);
+    for (auto& [socket, deadline] : m_deadlines) deadline = std::min(deadline, m_latest);
     ++m_changes;
     m_changed.notify_all();
 }

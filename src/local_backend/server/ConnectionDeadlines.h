@@ -24,6 +24,8 @@ public:
 
     /// Replaces any earlier deadline of the socket.
     void Set(int socket, Clock::duration fromNow);
+    /// Brings every deadline, those set later too, to `latest` at the latest.
+    void Cap(Clock::time_point latest);
     void Clear(int socket);
 
 private:
@@ -32,6 +34,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_changed;
     std::map<int, Clock::time_point> m_deadlines;
+    Clock::time_point m_latest = Clock::time_point::max();
     uint64_t m_changes = 0;
     std::jthread m_watcher;
 };

@@ -1,5 +1,6 @@
 #include "local_backend/server/HttpsServer.h"
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -17,10 +18,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <set>
 
 #include "local_backend/Answer.h"
 #include "local_backend/server/ConnectionDeadlines.h"
+#include "local_backend/server/ConnectionSlots.h"
 #include "local_backend/server/Framing.h"
 #include "platform/data/Gzip.h"
 #include "platform/diagnostics/Log.h"
@@ -39,21 +40,14 @@ using Request = Parser::value_type;
 /// A request's head alone, which its body's trailer does not change.
 using Head = http::request<http::empty_body>;
 
-/// Each connection has a thread, so that a slow one holds up nobody else. Those beyond wait for one to end.
-constexpr size_t MAX_CONNECTIONS = 256;
-/// For a request to begin after the connection or the last answer, and so how long stopping waits for an idle one.
-constexpr auto IDLE_TIME = 1s;
-/// From the connection or the last answer to the end of the next request's head. The handshake counts too.
-constexpr auto HEAD_TIME = 5s;
-/// For the body that follows a head.
-constexpr auto BODY_TIME = 30s;
-constexpr auto ANSWER_TIME = 30s;
 /// For the client to read the last answer before the connection is torn down under it, which would happen if it were
 /// closed with bytes from the client still unread, such as the rest of a body too large to be read.
 constexpr auto CLOSING_TIME = 1s;
 /// Of what the client sends meanwhile, which is dropped. A client that sends more is cut off.
 constexpr size_t CLOSING_BYTES = size_t{1} << 20;
 constexpr size_t READ_BYTES = 4096;
+/// For the answers being written when the server is told to stop, and for their clients to read them.
+constexpr auto STOPPING_TIME = 1s;
 
 constexpr FramingFault TOO_LARGE{413, "The request is too large"};
 constexpr FramingFault BAD_BODY{400, "The request's body cannot be read"};
@@ -111,7 +105,7 @@ int Listen(const std::string& host, int port) {
     if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) == 0) {
         const std::unique_ptr<addrinfo, void (*)(addrinfo*)> freer(found, freeaddrinfo);
         for (const addrinfo* address = found; address; address = address->ai_next) {
-            const int listening = socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const int listening = socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
             if (listening < 0) continue;
             // Not SO_REUSEPORT, which would let a second server share the port without a word.
             const int on = 1;
@@ -145,7 +139,11 @@ asio::ssl::context TlsContext(const HttpsServer::Settings& settings) {
 class ServingState {
 public:
     ServingState(Backend& backend, const HttpsServer::Settings& settings)
-        : m_backend(backend), m_tls(TlsContext(settings)), m_listening(Listen(settings.host, settings.port)) {
+        : m_backend(backend),
+          m_settings(settings),
+          m_tls(TlsContext(settings)),
+          m_slots({settings.maxConnections, settings.maxConnectionsPerAddress, settings.slowTime}),
+          m_listening(Listen(settings.host, settings.port)) {
         sockaddr_storage address{};
         socklen_t size = sizeof address;
         getsockname(m_listening, reinterpret_cast<sockaddr*>(&address), &size);
@@ -165,45 +163,31 @@ public:
     void Stop();
     void AwaitConnections() {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_active == 0; });
-    }
-
-    /// While a connection waits for a request to begin, a stop ends it, and so does a client that finds every
-    /// connection taken once it is `idle`, between requests. False when the server has stopped.
-    bool BeginWaiting(int socket, bool idle) {
-        const std::scoped_lock lock(m_mutex);
-        if (m_stopping) return false;
-        m_waiting.insert(socket);
-        if (idle) m_idle.insert(socket);
-        return true;
-    }
-    void EndWaiting(int socket) {
-        const std::scoped_lock lock(m_mutex);
-        m_waiting.erase(socket);
-        m_idle.erase(socket);
-    }
-    bool Stopping() {
-        const std::scoped_lock lock(m_mutex);
-        return m_stopping;
+        m_changed.wait(lock, [this] { return m_threads == 0; });
     }
 
     Backend& Handler() { return m_backend; }
+    const HttpsServer::Settings& Settings() const { return m_settings; }
     asio::ssl::context& Tls() { return m_tls; }
     asio::io_context& Io() { return m_io; }
     ConnectionDeadlines& Deadlines() { return m_deadlines; }
+    ConnectionSlots& Slots() { return m_slots; }
     const std::string& ListeningOrigin() const { return m_listeningOrigin; }
     asio::ip::tcp Protocol() const { return m_family == AF_INET6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4(); }
 
 private:
+    /// Takes every connection that is waiting in the listening socket's queue, so that its address is known.
+    void TakeNewcomers();
+    void Start(int socket);
     void Serve(int socket);
-    /// Waits for a connection to end, ending one that is between requests when a client waits for it.
-    void AwaitRoom(std::unique_lock<std::mutex>& lock);
 
     Backend& m_backend;
+    const HttpsServer::Settings m_settings;
     asio::ssl::context m_tls;
     /// Never run: each connection's thread does its own reading and writing.
     asio::io_context m_io;
     ConnectionDeadlines m_deadlines;
+    ConnectionSlots m_slots;
     std::string m_listeningOrigin;
     int m_family = AF_INET;
 
@@ -211,11 +195,8 @@ private:
     int m_port = 0;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    size_t m_active = 0;
-    std::set<int> m_waiting;
-    /// Those of them that are between requests, which may be ended at any moment.
-    std::set<int> m_idle;
-    bool m_stopping = false;
+    /// Of connections, those that are ending included.
+    size_t m_threads = 0;
 };
 
 namespace {
@@ -225,59 +206,45 @@ class Connection {
 public:
     Connection(ServingState& serving, int socket)
         : m_serving(serving),
+          m_limits(serving.Settings()),
           m_socket(socket),
           m_stream(asio::ip::tcp::socket(serving.Io(), serving.Protocol(), socket), serving.Tls()) {}
     ~Connection() {
         // Before the stream closes the socket, whose number another connection may then be given.
         m_serving.Deadlines().Clear(m_socket);
+        m_serving.Slots().Leave(m_socket);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     void Serve() {
         try {
-            if (!Handshake()) return;
+            SetDeadline(m_since + m_limits.headTime);
+            m_stream.handshake(asio::ssl::stream_base::server);
             while (ServeOne()) {
             }
         } catch (const Refused& refused) {
             Refuse(refused.fault);
         } catch (const boost::system::system_error&) {
             // The client has ended the connection, its time is up or TLS failed: nothing more can be said on it.
+        } catch (const Ended&) {
+            // It gave way to a newcomer, or the server stops.
         }
     }
 
 private:
-    /// A stop while it waits ends it.
-    class Waiting {
-    public:
-        Waiting(Connection& connection, bool idle) : m_connection(connection) {
-            m_begun = connection.m_serving.BeginWaiting(connection.m_socket, idle);
-        }
-        ~Waiting() {
-            if (m_begun) m_connection.m_serving.EndWaiting(m_connection.m_socket);
-        }
-        Waiting(const Waiting&) = delete;
-        Waiting& operator=(const Waiting&) = delete;
+    /// Ends the connection where it is, as it may go on no further.
+    struct Ended {};
 
-        bool Begun() const { return m_begun; }
+    using Phase = ConnectionSlots::Phase;
 
-    private:
-        Connection& m_connection;
-        bool m_begun = false;
-    };
-
-    bool Handshake() {
-        const Waiting waiting(*this, false);
-        if (!waiting.Begun()) return false;
-        SetDeadline(m_since + HEAD_TIME);
-        m_stream.handshake(asio::ssl::stream_base::server);
-        return true;
+    void Enter(Phase phase) {
+        if (!m_serving.Slots().Enter(m_socket, phase)) throw Ended();
     }
 
     /// Reads a request and answers it. False when the connection is to end.
     bool ServeOne() {
         const size_t headBytes = ReadHead();
-        if (headBytes == 0) return false;
         Parser parser;
         parser.header_limit(static_cast<uint32_t>(MAX_HEAD_BYTES));
         parser.body_limit(Backend::MAX_REQUEST_BYTES);
@@ -290,9 +257,10 @@ private:
         if (boost::beast::iequals(type.substr(0, std::min(type.size(), size_t{19})), "multipart/form-data")) {
             throw Refused(FORM);
         }
+        Enter(Phase::HANDLING);
         const Platform::HttpResponse answer =
             m_serving.Handler().Handle(ToIncoming(request, PlainBody(request, std::move(parser.get().body()))));
-        const bool keepAlive = request.keep_alive() && !m_serving.Stopping();
+        const bool keepAlive = request.keep_alive() && !m_serving.Slots().Stopping();
         Write(ToResponse(answer, &request, keepAlive));
         m_answered = true;
         if (!keepAlive) End();
@@ -300,10 +268,11 @@ private:
         return keepAlive;
     }
 
-    /// Reads until the buffer begins with a whole head, and gives its size; 0 when no request came.
+    /// Reads until the buffer begins with a whole head, and gives its size.
     size_t ReadHead() {
-        if (View().empty() && !AwaitRequest()) return 0;
-        SetDeadline(m_since + HEAD_TIME);
+        if (View().empty()) AwaitRequest();
+        Enter(Phase::HEAD);
+        SetDeadline(m_since + m_limits.headTime);
         while (true) {
             // RFC 9112 lets empty lines come before a request.
             while (View().starts_with("\r\n")) m_buffer.consume(2);
@@ -316,14 +285,12 @@ private:
         }
     }
 
-    /// Waits for the first bytes of a request. False when the server stopped first.
-    bool AwaitRequest() {
-        // Only one that has been answered: a new one is about to send its first request.
-        const Waiting waiting(*this, m_answered);
-        if (!waiting.Begun()) return false;
-        SetDeadline(std::min(Clock::now() + IDLE_TIME, m_since + HEAD_TIME));
+    /// Waits for the first bytes of a request.
+    void AwaitRequest() {
+        // Only one that has been answered is between requests: a new one is about to send its first.
+        Enter(m_answered ? Phase::IDLE : Phase::HEAD);
+        SetDeadline(std::min(Clock::now() + m_limits.idleTime, m_since + m_limits.headTime));
         ReadSome();
-        return true;
     }
 
     void ParseHead(Parser& parser, size_t headBytes) {
@@ -348,7 +315,8 @@ private:
     /// In pieces, so that a chunked body is refused as soon as it passes the limit.
     void ReadBody(Parser& parser) {
         if (parser.is_done()) return;
-        SetDeadline(Clock::now() + BODY_TIME);
+        Enter(Phase::BODY);
+        SetDeadline(Clock::now() + m_limits.bodyTime);
         // Only now that it is known to be taken, so that a client that waits for this sends nothing that is refused.
         // HTTP/1.0 has no such answer, and a client of it waits for none.
         const Request& request = parser.get();
@@ -393,7 +361,8 @@ private:
     }
 
     void Write(const http::response<http::string_body>& response) {
-        SetDeadline(Clock::now() + ANSWER_TIME);
+        Enter(Phase::ANSWERING);
+        SetDeadline(Clock::now() + m_limits.answerTime);
         http::write(m_stream, response);
     }
 
@@ -404,12 +373,15 @@ private:
             End();
         } catch (const boost::system::system_error&) {
             // The client is gone.
+        } catch (const Ended&) {
+            // The server stops.
         }
     }
 
     /// Ends TLS as it should be ended, without waiting for the client to do the same, and lets the client read what
     /// was written.
     void End() {
+        Enter(Phase::CLOSING);
         SetDeadline(Clock::now() + CLOSING_TIME);
         SSL_set_shutdown(m_stream.native_handle(), SSL_RECEIVED_SHUTDOWN);
         boost::system::error_code ignored;
@@ -435,6 +407,7 @@ private:
     }
 
     ServingState& m_serving;
+    const HttpsServer::Settings& m_limits;
     int m_socket;
     TlsStream m_stream;
     /// What has been read and not yet parsed, such as the requests that follow in the same record.
@@ -447,50 +420,50 @@ private:
 }  // namespace
 
 void ServingState::Accept() {
-    while (true) {
-        {
-            std::unique_lock lock(m_mutex);
-            AwaitRoom(lock);
-            if (m_stopping) return;
-        }
-        const int socket = accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
-        if (socket < 0) {
-            if (Stopping()) return;
-            // Out of files, say: those that end make room.
-            if (errno != EINTR && errno != ECONNABORTED) std::this_thread::sleep_for(10ms);
-            continue;
-        }
-        const int on = 1;
-        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        {
-            const std::scoped_lock lock(m_mutex);
-            ++m_active;
-        }
-        try {
-            std::thread([this, socket] { Serve(socket); }).detach();
-        } catch (const std::system_error&) {
-            close(socket);
-            const std::scoped_lock lock(m_mutex);
-            --m_active;
-        }
+    // How often newcomers who wait look for room again.
+    constexpr int LOOK_AGAIN_MS = 20;
+    while (!m_slots.Stopping()) {
+        pollfd listening{.fd = m_listening, .events = POLLIN, .revents = 0};
+        if (poll(&listening, 1, m_slots.AnyWaiting() ? LOOK_AGAIN_MS : -1) > 0) TakeNewcomers();
+        for (const int socket : m_slots.Admit()) Start(socket);
     }
 }
 
-void ServingState::AwaitRoom(std::unique_lock<std::mutex>& lock) {
-    // How often a full server looks for a client waiting to be let in.
-    constexpr auto LOOK_AGAIN = 20ms;
-    constexpr auto ENDING_TIME = 1s;
-    while (!m_stopping && m_active >= MAX_CONNECTIONS) {
-        pollfd waiting{.fd = m_listening, .events = POLLIN, .revents = 0};
-        // A connection kept for a later request would otherwise keep the client out as long as it is used.
-        if (!m_idle.empty() && poll(&waiting, 1, 0) == 1) {
-            shutdown(*m_idle.begin(), SHUT_RDWR);
-            m_idle.erase(m_idle.begin());
-            // Its connection ends at once, and until it has, no other gives way for the same client.
-            m_changed.wait_for(lock, ENDING_TIME, [this] { return m_stopping || m_active < MAX_CONNECTIONS; });
-            continue;
+void ServingState::TakeNewcomers() {
+    while (true) {
+        sockaddr_storage peer{};
+        socklen_t size = sizeof peer;
+        const int socket = accept4(m_listening, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC);
+        if (socket < 0) {
+            // Out of files, say: those that end make room.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                std::this_thread::sleep_for(10ms);
+            }
+            return;
         }
-        m_changed.wait_for(lock, LOOK_AGAIN);
+        const int on = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        std::array<char, INET6_ADDRSTRLEN> address{};
+        const void* bytes = peer.ss_family == AF_INET6
+                                ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(&peer)->sin6_addr)
+                                : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(&peer)->sin_addr);
+        inet_ntop(peer.ss_family, bytes, address.data(), address.size());
+        m_slots.Arrive(socket, address.data());
+    }
+}
+
+void ServingState::Start(int socket) {
+    {
+        const std::scoped_lock lock(m_mutex);
+        ++m_threads;
+    }
+    try {
+        std::thread([this, socket] { Serve(socket); }).detach();
+    } catch (const std::system_error&) {
+        m_slots.Leave(socket);
+        close(socket);
+        const std::scoped_lock lock(m_mutex);
+        --m_threads;
     }
 }
 
@@ -501,17 +474,13 @@ void ServingState::Serve(int socket) {
         Platform::Log::Error("A connection to the backend failed: {}", error.what());
     }
     const std::scoped_lock lock(m_mutex);
-    --m_active;
+    --m_threads;
     m_changed.notify_all();
 }
 
 void ServingState::Stop() {
-    {
-        const std::scoped_lock lock(m_mutex);
-        m_stopping = true;
-        for (const int socket : m_waiting) shutdown(socket, SHUT_RDWR);
-    }
-    m_changed.notify_all();
+    m_deadlines.Cap(Clock::now() + STOPPING_TIME);
+    m_slots.Stop();
     // Wakes the listener from its wait for a connection.
     shutdown(m_listening, SHUT_RDWR);
 }

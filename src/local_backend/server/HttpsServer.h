@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,9 +13,10 @@ namespace LocalBackend {
 class ServingState;
 
 /// Serves a backend over HTTPS, on threads of its own, for as long as it lives. Each connection has a thread and a time
-/// limit for each request's head and body, so that slow clients hold up nobody else. Requests are framed strictly, so
-/// that none can hide another, and what a connection may make the server hold is bounded by the limits of a head and
-/// a body.
+/// limit for each request's head and body, and each client address a share of the connections, so that slow clients
+/// hold up nobody else; a slow one gives way when a newcomer finds no room (see ConnectionSlots). Requests are framed
+/// strictly, so that none can hide another, and what a connection may make the server hold is bounded by the limits
+/// of a head and a body.
 class HttpsServer {
 public:
     struct Settings {
@@ -23,11 +25,25 @@ public:
         int port = 0;
         std::filesystem::path certificateFile;
         std::filesystem::path keyFile;
+
+        /// Served at once; those beyond wait for room.
+        size_t maxConnections = 256;
+        size_t maxConnectionsPerAddress = 128;
+        /// For a request to begin after the last answer.
+        std::chrono::milliseconds idleTime = std::chrono::seconds(1);
+        /// From the connection or the last answer to the end of the next request's head. The handshake counts too.
+        std::chrono::milliseconds headTime = std::chrono::seconds(5);
+        /// For the body that follows a head.
+        std::chrono::milliseconds bodyTime = std::chrono::seconds(30);
+        std::chrono::milliseconds answerTime = std::chrono::seconds(30);
+        /// For a handshake, head or body to take before it may give way to a newcomer who finds no room.
+        std::chrono::milliseconds slowTime = std::chrono::seconds(1);
     };
 
     /// Throws std::runtime_error when the certificate, the key or the address cannot be used.
     HttpsServer(Backend& backend, const Settings& settings);
-    /// Takes no more connections, ends those that wait for a request, and lets the others answer the one they read.
+    /// Takes no more connections, ends those that are reading a request or wait for one, and lets the others finish
+    /// the answer to the one they are handling, within a second.
     ~HttpsServer();
     HttpsServer(const HttpsServer&) = delete;
     HttpsServer& operator=(const HttpsServer&) = delete;

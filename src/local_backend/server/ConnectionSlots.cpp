@@ -1,0 +1,136 @@
+#include "local_backend/server/ConnectionSlots.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace LocalBackend {
+namespace {
+
+/// Those that a newcomer or a stop may end without losing an answer: nothing of their request has been handled.
+bool IsReading(ConnectionSlots::Phase phase) {
+    using enum ConnectionSlots::Phase;
+    return phase == HANDSHAKE || phase == HEAD || phase == BODY || phase == IDLE;
+}
+
+}  // namespace
+
+ConnectionSlots::~ConnectionSlots() {
+    for (const Newcomer& newcomer : m_waiting) close(newcomer.socket);
+}
+
+void ConnectionSlots::Arrive(int socket, std::string address) {
+    const std::scoped_lock lock(m_mutex);
+    if (m_stopping) {
+        close(socket);
+        return;
+    }
+    m_waiting.push_back({socket, std::move(address)});
+    // Each waiting costs only a socket, but those are bounded too. As many as may be served at once wait at most.
+    if (m_waiting.size() <= 2 * m_limits.connections) return;
+    std::map<std::string_view, size_t> waitingOf;
+    for (const Newcomer& newcomer : m_waiting) ++waitingOf[newcomer.address];
+    const auto most = std::ranges::max_element(waitingOf, {}, &decltype(waitingOf)::value_type::second)->first;
+    const auto latest = std::ranges::find(m_waiting.rbegin(), m_waiting.rend(), most, &Newcomer::address);
+    close(latest->socket);
+    m_waiting.erase(std::next(latest).base());
+}
+
+std::vector<int> ConnectionSlots::Admit() {
+    const std::scoped_lock lock(m_mutex);
+    std::vector<int> admitted;
+    for (auto newcomer = m_waiting.begin(); newcomer != m_waiting.end() && !m_stopping;) {
+        if (!HasRoomFor(newcomer->address) && !MakeRoomFor(newcomer->address)) {
+            ++newcomer;
+            continue;
+        }
+        ++m_held[newcomer->address];
+        ++m_heldInAll;
+        m_slots[newcomer->socket] = {newcomer->address, Phase::HANDSHAKE, Clock::now()};
+        admitted.push_back(newcomer->socket);
+        newcomer = m_waiting.erase(newcomer);
+    }
+    return admitted;
+}
+
+bool ConnectionSlots::AnyWaiting() {
+    const std::scoped_lock lock(m_mutex);
+    return !m_waiting.empty();
+}
+
+bool ConnectionSlots::HasRoomFor(const std::string& address) const {
+    const auto held = m_held.find(address);
+    return m_heldInAll < m_limits.connections && (held == m_held.end() || held->second < m_limits.perAddress);
+}
+
+bool ConnectionSlots::MakeRoomFor(const std::string& address) {
+    const auto held = m_held.find(address);
+    // An address at its share makes room only among its own.
+    const bool ownOnly = held != m_held.end() && held->second >= m_limits.perAddress;
+    const auto now = Clock::now();
+    Slot* chosen = nullptr;
+    int chosenSocket = -1;
+    for (auto& [socket, slot] : m_slots) {
+        if (!slot.holdsRoom || !IsReading(slot.phase) || (ownOnly && slot.address != address)) continue;
+        const bool idle = slot.phase == Phase::IDLE;
+        if (!idle && now - slot.since <= m_limits.grace) continue;
+        // One kept between requests goes first, then the one that has been slow the longest.
+        const bool better = !chosen || (idle != (chosen->phase == Phase::IDLE) ? idle : slot.since < chosen->since);
+        if (better) {
+            chosen = &slot;
+            chosenSocket = socket;
+        }
+    }
+    if (!chosen) return false;
+    End(chosenSocket, *chosen);
+    return true;
+}
+
+void ConnectionSlots::End(int socket, Slot& slot) {
+    // Wakes its thread from any wait to read, which then finds the end of the stream.
+    shutdown(socket, SHUT_RDWR);
+    Release(slot);
+}
+
+void ConnectionSlots::Release(Slot& slot) {
+    slot.holdsRoom = false;
+    --m_held[slot.address];
+    --m_heldInAll;
+    if (m_held[slot.address] == 0) m_held.erase(slot.address);
+}
+
+bool ConnectionSlots::Enter(int socket, Phase phase) {
+    const std::scoped_lock lock(m_mutex);
+    Slot& slot = m_slots.at(socket);
+    if (!slot.holdsRoom || (m_stopping && IsReading(phase))) return false;
+    // A phase that goes on, such as a head that has begun to come in, keeps its beginning.
+    if (slot.phase != phase) slot.since = Clock::now();
+    slot.phase = phase;
+    return true;
+}
+
+void ConnectionSlots::Leave(int socket) {
+    const std::scoped_lock lock(m_mutex);
+    const auto slot = m_slots.find(socket);
+    if (slot == m_slots.end()) return;
+    if (slot->second.holdsRoom) Release(slot->second);
+    m_slots.erase(slot);
+}
+
+void ConnectionSlots::Stop() {
+    const std::scoped_lock lock(m_mutex);
+    m_stopping = true;
+    for (const Newcomer& newcomer : m_waiting) close(newcomer.socket);
+    m_waiting.clear();
+    for (auto& [socket, slot] : m_slots) {
+        if (slot.holdsRoom && IsReading(slot.phase)) End(socket, slot);
+    }
+}
+
+bool ConnectionSlots::Stopping() {
+    const std::scoped_lock lock(m_mutex);
+    return m_stopping;
+}
+
+}  // namespace LocalBackend
