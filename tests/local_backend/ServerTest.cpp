@@ -521,10 +521,11 @@ TEST_F(RawRequestTest, EveryRequestOfAConnectionIsAnsweredInOrder) {
          // Or the client would wait for the connection to end to know where the answer does.
          "\r\nConnection: keep-alive\r\n"},
         {"a HEAD, whose answer has no body",
-         "HEAD /content/promotions/mothlamp-trailer.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
-         {"200", "200"},
+         "HEAD /content/nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+         {"404", "200"},
          false,
-         "\r\nContent-Type: video/mp4\r\n"},
+         // That of the body that a GET would be given.
+         "\r\nContent-Length: "},
         {"HTTP/1.0 that waits to be told to go on, which it cannot be",
          "POST /users HTTP/1.0\r\nConnection: keep-alive\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n{}",
          {"200", "200"},
