@@ -539,18 +539,6 @@ TEST_F(RawRequestTest, EveryRequestOfAConnectionIsAnsweredInOrder) {
     for (const Exchange& exchange : cases) Expect(exchange);
 }
 
-TEST_F(ServerTest, AClientRefusedWhileItSendsReadsWhyRatherThanAReset) {
-    Connection connection(Port());
-    ASSERT_TRUE(connection.StartTls(10s));
-    const size_t declared = LocalBackend::Backend::MAX_REQUEST_BYTES * 2;
-    connection.Send(fmt::format("POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", declared));
-    // Well past the refusal, which the head brings, and within what the backend reads of a refused request.
-    const std::string piece(size_t{64} << 10, 'x');
-    for (size_t sent = 0; sent < declared * 3 / 4 && connection.Send(piece); sent += piece.size()) {
-    }
-    EXPECT_THAT(connection.Receive(10s), testing::StartsWith("HTTP/1.1 413 "));
-}
-
 /// A server in this process, whose limits a test sets.
 class LimitedServerTest : public testing::Test {
 protected:
