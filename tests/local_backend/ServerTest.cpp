@@ -35,14 +35,17 @@ using Platform::Json;
 /// One connection to the backend, with or without TLS, that sends only what it is told to.
 class Connection {
 public:
-    /// From `from`, an address of this machine, such as another of loopback's.
-    explicit Connection(int port, const char* from = "127.0.0.1") {
+    /// From `from`, an address of this machine, such as another of loopback's. A backend that writes more than
+    /// `receiveBytes`, when they are given, soon waits for it to be read.
+    explicit Connection(int port, const char* from = "127.0.0.1", int receiveBytes = 0) {
         sockaddr_in address{.sin_family = AF_INET,
                             .sin_port = htons(static_cast<uint16_t>(port)),
                             .sin_addr = {htonl(INADDR_LOOPBACK)}};
         sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
         inet_pton(AF_INET, from, &source.sin_addr);
         m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // Before the connection, so that its window is never more than it holds.
+        if (receiveBytes > 0) setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
         bind(m_socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
         m_connected = connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     }
@@ -100,12 +103,6 @@ public:
 
     /// Whether the backend had closed it when it was last read.
     bool WasClosed() const { return m_closed; }
-
-    /// So that a backend that writes more than this soon waits for it to be read.
-    void ReceiveLittle() {
-        const int bytes = 4096;
-        setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
-    }
 
 private:
     /// Reads what is there without waiting. A TLS record may hold no data for the reader, such as a session ticket.
@@ -554,6 +551,7 @@ protected:
                 .headTime = 10min,
                 .bodyTime = 10min,
                 .answerTime = 10min,
+                .stoppingTime = 10min,
                 .slowTime = slow};
     }
 
@@ -578,6 +576,7 @@ protected:
         });
     }
 
+public:
     /// Reads until an answer has come whole.
     static std::vector<Answer> AwaitAnswer(Connection& connection) {
         std::string received;
@@ -590,6 +589,7 @@ protected:
         return Answers(received);
     }
 
+protected:
     Testing::Certificate m_certificate;
     Testing::TemporaryFolder m_data;
     LocalBackend::Backend m_backend{m_data.Path(), {Platform::FindAssetFolder()}};
@@ -633,81 +633,131 @@ TEST_F(LimitedServerTest, AClientWhoFindsEveryConnectionTakenIsLetInByOneKeptBet
 }
 
 /// Each left where it is, which is slow once it has been for a while.
-enum class Slow { HANDSHAKE, HEAD, BODY };
+enum class Slow { HANDSHAKE, HEAD, BODY, KEPT_HEADS };
 
+constexpr std::string_view SLOW_BODY = "POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n";
+
+/// From 127.0.0.1. Of kept heads, the first is answered, and the next has begun in the same send.
 std::unique_ptr<Connection> SlowConnection(int port, Slow slow) {
     auto connection = std::make_unique<Connection>(port);
     if (slow == Slow::HANDSHAKE) {
         connection->Send("\x16\x03\x01\x02\x00");
     } else if (connection->StartTls(60s)) {
-        connection->Send(slow == Slow::HEAD ? std::string(GET) : "POST /users HTTP/1.1\r\nContent-Length: 2\r\n\r\n");
+        const std::string kept = fmt::format("{}\r\n{}", GET, GET);
+        connection->Send(slow == Slow::HEAD ? GET : slow == Slow::BODY ? SLOW_BODY : std::string_view(kept));
+        if (slow == Slow::KEPT_HEADS) {
+            EXPECT_EQ(LimitedServerTest::AwaitAnswer(*connection).size(), 1);
+        }
     }
     return connection;
 }
 
-TEST_F(LimitedServerTest, EachAddressFindsRoomBesideSlowClientsOfAnother) {
+/// A little more of what it is slow in. Kept heads end one head of ten times, and begin the next in the same send.
+void Trickle(Connection& connection, Slow slow, int round) {
+    if (slow == Slow::HEAD || (slow == Slow::KEPT_HEADS && round % 10 != 9)) connection.Send("X-Slow: 1\r\n");
+    if (slow == Slow::KEPT_HEADS && round % 10 == 9) connection.Send(fmt::format("\r\n{}", GET));
+    if (slow == Slow::BODY) connection.Send("x");
+}
+
+TEST_F(LimitedServerTest, ANewcomerFindsRoomBesideSlowClients) {
     constexpr size_t CONNECTIONS = 4;
-    struct Case {
+    constexpr size_t SHARE = 3;
+    struct Newcomer {
         const char* name;
+        const char* from;
         std::chrono::milliseconds slowTime;
-        const char* newcomer;
     };
-    const Case cases[] = {
-        // Those let in are never slow, so it takes the room that they may not.
-        {"from another address", 10min, "127.0.0.2"},
+    const Newcomer newcomers[] = {
         // The address holds its share, and one of its slow ones gives way.
-        {"from the same address", 1s, "127.0.0.1"},
+        {"from the same address", "127.0.0.1", 100ms},
+        // None is ever too slow: only the share leaves it room.
+        {"from another address", "127.0.0.2", 10min},
     };
-    for (const auto& [name, slowTime, from] : cases) {
-        SCOPED_TRACE(name);
-        Serve(Patient(CONNECTIONS, CONNECTIONS / 2, slowTime));
-        std::vector<std::unique_ptr<Connection>> slow;
-        // Enough to take every connection, beyond their share: those let in first, then two that wait behind them.
-        for (const Slow phase : {Slow::HEAD, Slow::BODY, Slow::HANDSHAKE, Slow::HANDSHAKE, Slow::HANDSHAKE}) {
-            slow.push_back(SlowConnection(Port(), phase));
+    for (const auto& [slow, slowIn] : {std::pair{Slow::HANDSHAKE, "a handshake"}, std::pair{Slow::HEAD, "a head"},
+                                       std::pair{Slow::BODY, "a body"}, std::pair{Slow::KEPT_HEADS, "kept heads"}}) {
+        for (const auto& [name, from, slowTime] : newcomers) {
+            SCOPED_TRACE(fmt::format("{}, beside those slow in {}", name, slowIn));
+            Serve(Patient(CONNECTIONS, SHARE, slowTime));
+            std::vector<std::unique_ptr<Connection>> held;
+            for (size_t i = 0; i < SHARE; ++i) held.push_back(SlowConnection(Port(), slow));
+            // One more of the same address, beyond its share, which waits to take the last connection.
+            held.push_back(SlowConnection(Port(), Slow::HANDSHAKE));
+            // Older than the slow time by then: on a slow machine only older still.
+            std::this_thread::sleep_for(2 * std::min(slowTime, std::chrono::milliseconds(1s)));
+            auto newcomer = Create(from);
+            for (int round = 0; newcomer.wait_for(100ms) == std::future_status::timeout; ++round) {
+                for (size_t i = 0; i < SHARE; ++i) Trickle(*held[i], slow, round);
+            }
+            EXPECT_THAT(newcomer.get(), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
         }
-        EXPECT_THAT(Create(from).get(), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
     }
 }
 
-TEST_F(LimitedServerTest, AStopEndsAllButTheAnswersBeingWrittenAndThoseWithinASecond) {
-    constexpr size_t CONNECTIONS = 6;
-    Serve(Patient(CONNECTIONS, CONNECTIONS, 10min));
+/// Each reading a request or waiting for one, when the server stops.
+std::vector<std::unique_ptr<Connection>> ReadingConnections(int port) {
     std::vector<std::unique_ptr<Connection>> connections;
-    for (const Slow slow : {Slow::HANDSHAKE, Slow::HEAD, Slow::BODY})
-        connections.push_back(SlowConnection(Port(), slow));
-    Connection& fresh = *connections.emplace_back(std::make_unique<Connection>(Port()));
-    ASSERT_TRUE(fresh.StartTls(60s));
-    Connection& idle = *connections.emplace_back(std::make_unique<Connection>(Port()));
-    ASSERT_TRUE(idle.StartTls(60s));
-    idle.Send(fmt::format("{}\r\n", GET));
-    ASSERT_EQ(AwaitAnswer(idle).size(), 1);
-    // Asks for far more than it reads, so that the backend waits to write.
-    Connection& deaf = *connections.emplace_back(std::make_unique<Connection>(Port()));
-    deaf.ReceiveLittle();
-    ASSERT_TRUE(deaf.StartTls(60s));
-    std::string asks;
-    for (int i = 0; i < 200; ++i)
-        asks += "GET /content/promotions/mothlamp-trailer.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    deaf.Send(asks);
-    // One more than is served, which waits to be let in.
-    connections.push_back(std::make_unique<Connection>(Port()));
-    std::this_thread::sleep_for(300ms);
-
-    const auto start = Clock::now();
-    m_server.reset();
-    const auto stopped = Clock::now() - start;
-    // Its deadlines are minutes away.
-    EXPECT_LT(stopped, 20s);
-    RecordProperty("stopped_in_ms",
-                   std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(stopped).count()));
-    // It is left to read what it was sent before the end, which takes it a while.
-    EXPECT_THAT(deaf.Receive(1s), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
-    for (auto& connection : connections) {
-        if (connection.get() == &deaf) continue;
-        connection->Receive(60s);
-        EXPECT_TRUE(connection->WasClosed());
+    for (const Slow slow : {Slow::HANDSHAKE, Slow::HEAD, Slow::BODY, Slow::KEPT_HEADS}) {
+        connections.push_back(SlowConnection(port, slow));
     }
+    Connection& fresh = *connections.emplace_back(std::make_unique<Connection>(port));
+    EXPECT_TRUE(fresh.StartTls(60s));
+    Connection& idle = *connections.emplace_back(std::make_unique<Connection>(port));
+    EXPECT_TRUE(idle.StartTls(60s));
+    idle.Send(fmt::format("{}\r\n", GET));
+    EXPECT_EQ(LimitedServerTest::AwaitAnswer(idle).size(), 1);
+    return connections;
+}
+
+/// Asks for far more than it reads, so that the backend waits to write.
+std::unique_ptr<Connection> DeafConnection(int port) {
+    auto deaf = std::make_unique<Connection>(port, "127.0.0.1", 4096);
+    EXPECT_TRUE(deaf->StartTls(60s));
+    std::string asks;
+    for (int i = 0; i < 1000; ++i) {
+        asks += "GET /content/promotions/mothlamp-trailer.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    }
+    deaf->Send(asks);
+    // By then it waits for the deaf one to read.
+    std::this_thread::sleep_for(300ms);
+    return deaf;
+}
+
+/// Far less than the deadlines and the stopping time, which are minutes: only a stop that ends those that read and
+/// wait is this quick, however slow the machine.
+constexpr auto STOP_BOUND = 60s;
+
+TEST_F(LimitedServerTest, AStopEndsThoseThatReadAndFinishesTheAnswersBeingWritten) {
+    // As many as those below: the two last wait to be let in.
+    Serve(Patient(7, 7, 10min));
+    const std::vector<std::unique_ptr<Connection>> reading = ReadingConnections(Port());
+    const std::unique_ptr<Connection> answered = DeafConnection(Port());
+    Connection waiting(Port());
+    Connection waitingToo(Port());
+
+    auto stopped = std::async(std::launch::async, [this] { m_server.reset(); });
+    EXPECT_EQ(stopped.wait_for(300ms), std::future_status::timeout) << "the answer being written was not waited for";
+    // Every answer that was begun, each whole.
+    const std::vector<Answer> answers = Answers(answered->Receive(STOP_BOUND));
+    EXPECT_TRUE(answered->WasClosed());
+    ASSERT_FALSE(answers.empty());
+    for (const Answer& answer : answers) EXPECT_EQ(answer.status, "200");
+    const bool inTime = stopped.wait_for(STOP_BOUND) == std::future_status::ready;
+    EXPECT_TRUE(inTime) << "the stop waited for those that read";
+    for (const auto& connection : reading) EXPECT_TRUE(inTime && connection->IsClosed());
+    EXPECT_TRUE(waiting.IsClosed());
+    EXPECT_TRUE(waitingToo.IsClosed());
+}
+
+TEST_F(LimitedServerTest, AStopCutsOffAClientThatDoesNotReadItsAnswer) {
+    Settings settings = Patient(4, 4, 10min);
+    settings.stoppingTime = 500ms;
+    Serve(settings);
+    std::unique_ptr<Connection> deaf = DeafConnection(Port());
+    auto stopped = std::async(std::launch::async, [this] { m_server.reset(); });
+    const bool inTime = stopped.wait_for(STOP_BOUND) == std::future_status::ready;
+    EXPECT_TRUE(inTime) << "the stop waited for the deaf one";
+    // Lets a stop that waits for it end.
+    deaf.reset();
 }
 
 TEST_F(ServerTest, AnEndlessBodyIsNotReadToItsEnd) {

@@ -46,8 +46,6 @@ constexpr auto CLOSING_TIME = 1s;
 /// Of what the client sends meanwhile, which is dropped. A client that sends more is cut off.
 constexpr size_t CLOSING_BYTES = size_t{1} << 20;
 constexpr size_t READ_BYTES = 4096;
-/// For the answers being written when the server is told to stop, and for their clients to read them.
-constexpr auto STOPPING_TIME = 1s;
 
 constexpr FramingFault TOO_LARGE{413, "The request is too large"};
 constexpr FramingFault BAD_BODY{400, "The request's body cannot be read"};
@@ -479,7 +477,7 @@ void ServingState::Serve(int socket) {
 }
 
 void ServingState::Stop() {
-    m_deadlines.Cap(Clock::now() + STOPPING_TIME);
+    m_deadlines.Cap(Clock::now() + m_settings.stoppingTime);
     m_slots.Stop();
     // Wakes the listener from its wait for a connection.
     shutdown(m_listening, SHUT_RDWR);

@@ -36,6 +36,8 @@ public:
         /// For the body that follows a head.
         std::chrono::milliseconds bodyTime = std::chrono::seconds(30);
         std::chrono::milliseconds answerTime = std::chrono::seconds(30);
+        /// For the answers being written when the server is told to stop, and for their clients to read them.
+        std::chrono::milliseconds stoppingTime = std::chrono::seconds(1);
         /// For a handshake, head or body to take before it may give way to a newcomer who finds no room.
         std::chrono::milliseconds slowTime = std::chrono::seconds(1);
     };
@@ -43,7 +45,7 @@ public:
     /// Throws std::runtime_error when the certificate, the key or the address cannot be used.
     HttpsServer(Backend& backend, const Settings& settings);
     /// Takes no more connections, ends those that are reading a request or wait for one, and lets the others finish
-    /// the answer to the one they are handling, within a second.
+    /// the answer to the one they are handling, within the stopping time.
     ~HttpsServer();
     HttpsServer(const HttpsServer&) = delete;
     HttpsServer& operator=(const HttpsServer&) = delete;
