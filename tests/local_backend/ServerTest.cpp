@@ -46,8 +46,8 @@ public:
         m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         // Before the connection, so that its window is never more than it holds.
         if (receiveBytes > 0) setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
-        bind(m_socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
-        m_connected = connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        m_connected = bind(m_socket, reinterpret_cast<sockaddr*>(&source), sizeof source) == 0 &&
+                      connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     }
     ~Connection() {
         if (m_tls) SSL_free(m_tls);
