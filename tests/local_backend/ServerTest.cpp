@@ -103,6 +103,13 @@ public:
 
     /// Whether the backend had closed it when it was last read.
     bool WasClosed() const { return m_closed; }
+    /// Whether the backend ended TLS as it should be ended, rather than leaving the connection cut off.
+    bool WasEndedByTls() const { return m_tls && (SSL_get_shutdown(m_tls) & SSL_RECEIVED_SHUTDOWN) != 0; }
+    /// Whether some of an answer has come, unread.
+    bool HasSomethingToRead(std::chrono::milliseconds limit) const {
+        pollfd waiting{.fd = m_socket, .events = POLLIN};
+        return poll(&waiting, 1, static_cast<int>(limit.count())) == 1;
+    }
 
 private:
     /// Reads what is there without waiting. A TLS record may hold no data for the reader, such as a session ticket.
@@ -717,8 +724,8 @@ std::unique_ptr<Connection> DeafConnection(int port) {
         asks += "GET /content/promotions/mothlamp-trailer.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     }
     deaf->Send(asks);
-    // By then it waits for the deaf one to read.
-    std::this_thread::sleep_for(300ms);
+    // The backend has begun to answer, and soon waits for the deaf one to read.
+    EXPECT_TRUE(deaf->HasSomethingToRead(60s));
     return deaf;
 }
 
@@ -739,6 +746,7 @@ TEST_F(LimitedServerTest, AStopEndsThoseThatReadAndFinishesTheAnswersBeingWritte
     // Every answer that was begun, each whole.
     const std::vector<Answer> answers = Answers(answered->Receive(STOP_BOUND));
     EXPECT_TRUE(answered->WasClosed());
+    EXPECT_TRUE(answered->WasEndedByTls());
     ASSERT_FALSE(answers.empty());
     for (const Answer& answer : answers) EXPECT_EQ(answer.status, "200");
     const bool inTime = stopped.wait_for(STOP_BOUND) == std::future_status::ready;

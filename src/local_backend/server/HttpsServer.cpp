@@ -261,9 +261,14 @@ private:
         const bool keepAlive = request.keep_alive() && !m_serving.Slots().Stopping();
         Write(ToResponse(answer, &request, keepAlive));
         m_answered = true;
-        if (!keepAlive) End();
+        // A stop that came while the answer was written ends the connection as one that came before it would: the
+        // requests behind it are drained rather than left unread, which would reset the connection under the answer.
+        if (!keepAlive || m_serving.Slots().Stopping()) {
+            End();
+            return false;
+        }
         m_since = Clock::now();
-        return keepAlive;
+        return true;
     }
 
     /// Reads until the buffer begins with a whole head, and gives its size.
