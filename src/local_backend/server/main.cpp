@@ -72,8 +72,12 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     parser.add_option("--cert", options.certificateFile, "The certificate chain (PEM)")
         ->required()
-        ->check(CLI::ExistingFile);
-    parser.add_option("--key", options.keyFile, "Its private key (PEM)")->required()->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile.description(""))
+        ->type_name("FILE");
+    parser.add_option("--key", options.keyFile, "Its private key (PEM)")
+        ->required()
+        ->check(CLI::ExistingFile.description(""))
+        ->type_name("FILE");
     parser.add_option("--data-dir", options.dataFolder, "Where the database is kept")->type_name("DIR")->required();
     try {
         parser.parse(argc, argv);
