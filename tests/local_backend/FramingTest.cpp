@@ -132,5 +132,20 @@ TEST(FramingTest, FindsThePathAndQueryOfEachFormOfTarget) {
     }
 }
 
+TEST(FramingTest, RefusesATargetWhoseAuthorityIsNoHostAsHostWouldBe) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"/users", false},           {"https://127.0.0.1:8743/users", false},
+        {"HTTP://a/users", false},   {"https://[::1]:8743/users", false},
+        {"https://a@b/users", true}, {"https://a:8x/users", true},
+        {"https://a b/users", true}, {"ftp://127.0.0.1/users", true},
+        {"users://x/users", true},
+    };
+    for (const auto& [target, refused] : cases) {
+        const auto fault = CheckTarget(target);
+        EXPECT_EQ(fault ? std::optional(fault->status) : std::nullopt, refused ? std::optional(400) : std::nullopt)
+            << target;
+    }
+}
+
 }  // namespace
 }  // namespace LocalBackend

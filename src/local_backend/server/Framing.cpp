@@ -13,6 +13,7 @@ constexpr FramingFault LARGE_HEAD{431, "The request's head is too large"};
 constexpr FramingFault UNKNOWN_METHOD{501, "The request's method is not served"};
 constexpr FramingFault UNKNOWN_CODING{501, "The request's transfer coding is not served"};
 constexpr FramingFault BAD_HOST{400, "The request's host is missing, repeated or malformed"};
+constexpr FramingFault BAD_TARGET{400, "The request's target names no web address of a host"};
 
 constexpr std::array KNOWN_METHODS = {std::string_view("GET"), std::string_view("HEAD"),  std::string_view("POST"),
                                       std::string_view("PUT"), std::string_view("PATCH"), std::string_view("DELETE")};
@@ -122,6 +123,7 @@ RequestTarget SplitTarget(std::string_view target) {
                               return IsAlphanumeric(letter) || IsIn(letter, "+-.");
                           });
     if (absolute) {
+        split.scheme = target.substr(0, schemeEnd);
         target.remove_prefix(schemeEnd + 3);
         const size_t authorityEnd = std::min(target.find_first_of("/?#"), target.size());
         split.authority = target.substr(0, authorityEnd);
@@ -133,6 +135,16 @@ RequestTarget SplitTarget(std::string_view target) {
     // An absolute target with no path names the root.
     if (absolute && split.path.empty()) split.path = "/";
     return split;
+}
+
+std::optional<FramingFault> CheckTarget(std::string_view target) {
+    const RequestTarget split = SplitTarget(target);
+    if (!split.authority) return std::nullopt;
+    const auto isWebScheme = [&](std::string_view scheme) {
+        return std::ranges::equal(split.scheme, scheme, [](char a, char b) { return (a | 0x20) == b; });
+    };
+    if ((isWebScheme("https") || isWebScheme("http")) && IsHostAndPort(*split.authority)) return std::nullopt;
+    return BAD_TARGET;
 }
 
 }  // namespace LocalBackend

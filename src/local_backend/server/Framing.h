@@ -39,6 +39,8 @@ struct RequestTarget {
     std::string_view query;
     /// Only for the absolute form.
     std::optional<std::string_view> authority;
+    /// Only for the absolute form: as it was sent, in any case.
+    std::string_view scheme;
 
     bool operator==(const RequestTarget&) const = default;
 };
@@ -55,5 +57,8 @@ std::optional<FramingFault> CheckFraming(const FramingFields& head);
 std::optional<FramingFault> CheckHost(unsigned version, const std::vector<std::string_view>& hosts);
 /// Any target that is neither of the forms above is its own path.
 RequestTarget SplitTarget(std::string_view target);
+/// Refuses a target in absolute form that names no web address of a `host[:port]`, by the same rule as Host, since
+/// its authority then stands for Host.
+std::optional<FramingFault> CheckTarget(std::string_view target);
 
 }  // namespace LocalBackend

@@ -308,6 +308,7 @@ private:
                                    AllOf(request, http::field::transfer_encoding)};
         if (const auto fault = CheckFraming(fields)) throw Refused(*fault);
         if (const auto fault = CheckHost(request.version(), AllOf(request, http::field::host))) throw Refused(*fault);
+        if (const auto fault = CheckTarget(request.target())) throw Refused(*fault);
     }
 
     static FramingFault HeadUnreadable(const boost::system::error_code& error) {
