@@ -152,8 +152,12 @@ std::vector<Answer> Answers(std::string_view received, bool firstAnswersHead = f
         if (const size_t field = head.find("\r\nContent-Length: "); field != std::string::npos && !bodiless) {
             length = std::stoul(head.substr(field + 18));
         }
+        if (received.size() < end + 4 + length) {
+            answers.push_back({"cut short: " + std::string(received.substr(9, 3)), std::move(head)});
+            return answers;
+        }
         answers.push_back({std::string(received.substr(9, 3)), std::move(head)});
-        received.remove_prefix(std::min(received.size(), end + 4 + length));
+        received.remove_prefix(end + 4 + length);
     }
     if (!received.empty()) answers.push_back({"unreadable: " + std::string(received.substr(0, 40)), ""});
     return answers;
@@ -744,12 +748,14 @@ constexpr auto STOP_BOUND = 60s;
 TEST_F(LimitedServerTest, AStopEndsThoseThatReadAndFinishesTheAnswersBeingWritten) {
     // As many as those below: the two last wait to be let in.
     Serve(Patient(7, 7, 10min));
+    // Before the connections, which are closed first when the test ends, so that a stop that waits for them ends too.
+    std::future<void> stopped;
     const std::vector<std::unique_ptr<Connection>> reading = ReadingConnections(Port());
     const std::unique_ptr<Connection> answered = DeafConnection(Port());
     Connection waiting(Port());
     Connection waitingToo(Port());
 
-    auto stopped = std::async(std::launch::async, [this] { m_server.reset(); });
+    stopped = std::async(std::launch::async, [this] { m_server.reset(); });
     EXPECT_EQ(stopped.wait_for(300ms), std::future_status::timeout) << "the answer being written was not waited for";
     // Every answer that was begun, each whole.
     const std::vector<Answer> answers = Answers(answered->Receive(STOP_BOUND));
