@@ -25,6 +25,7 @@
 #include "platform/storage/AssetFolder.h"
 #include "support/BackendProcess.h"
 #include "support/Folders.h"
+#include "support/Waiting.h"
 
 namespace {
 
@@ -651,13 +652,16 @@ TEST_F(LimitedServerTest, AClientWhoFindsEveryConnectionTakenIsLetInByOneKeptBet
     }
 }
 
-/// Each left where it is, which is slow once it has been for a while.
-enum class Slow { HANDSHAKE, HEAD, BODY, KEPT_HEADS };
+/// Each left where it is, which is slow once it has been for a while. A deaf one reads none of its answers.
+enum class Slow { HANDSHAKE, HEAD, BODY, KEPT_HEADS, DEAF };
 
 constexpr std::string_view SLOW_BODY = "POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n";
 
 /// From 127.0.0.1. Of kept heads, the first is answered, and the next has begun in the same send.
+std::unique_ptr<Connection> DeafConnection(int port);
+
 std::unique_ptr<Connection> SlowConnection(int port, Slow slow) {
+    if (slow == Slow::DEAF) return DeafConnection(port);
     auto connection = std::make_unique<Connection>(port);
     if (slow == Slow::HANDSHAKE) {
         connection->Send("\x16\x03\x01\x02\x00");
@@ -692,8 +696,9 @@ TEST_F(LimitedServerTest, ANewcomerFindsRoomBesideSlowClients) {
         // None is ever too slow: only the share leaves it room.
         {"from another address", "127.0.0.2", 10min},
     };
-    for (const auto& [slow, slowIn] : {std::pair{Slow::HANDSHAKE, "a handshake"}, std::pair{Slow::HEAD, "a head"},
-                                       std::pair{Slow::BODY, "a body"}, std::pair{Slow::KEPT_HEADS, "kept heads"}}) {
+    for (const auto& [slow, slowIn] :
+         {std::pair{Slow::HANDSHAKE, "a handshake"}, std::pair{Slow::HEAD, "a head"}, std::pair{Slow::BODY, "a body"},
+          std::pair{Slow::KEPT_HEADS, "kept heads"}, std::pair{Slow::DEAF, "reading their answers"}}) {
         for (const auto& [name, from, slowTime] : newcomers) {
             SCOPED_TRACE(fmt::format("{}, beside those slow in {}", name, slowIn));
             Serve(Patient(CONNECTIONS, SHARE, slowTime));
@@ -780,6 +785,25 @@ TEST_F(LimitedServerTest, AStopCutsOffAClientThatDoesNotReadItsAnswer) {
     EXPECT_TRUE(inTime) << "the stop waited for the deaf one";
     // Lets a stop that waits for it end.
     deaf.reset();
+}
+
+TEST_F(ServerTest, SigtermEndsTheBackendBesideSlowClientsAndKeepsWhatWasAnswered) {
+    Connection handshaking(Port());
+    handshaking.Send("\x16\x03\x01\x02\x00");
+    Connection heading(Port());
+    ASSERT_TRUE(heading.StartTls(10s));
+    heading.Send("POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    Connection sending(Port());
+    ASSERT_TRUE(sending.StartTls(10s));
+    sending.Send("POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n{");
+    EXPECT_THAT(Ask(fmt::format("{}Connection: close\r\n{}", CREATE.substr(0, CREATE.find("Content")),
+                                CREATE.substr(CREATE.find("Content")))),
+                testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+
+    m_backend.Stop();
+    // Far sooner than the 30 s that a body may take, however slow the machine: only a stop that ends it is as quick.
+    EXPECT_TRUE(Testing::Within(20s, [&] { return m_backend.HasEnded(); }));
+    EXPECT_EQ(Players(), 1);
 }
 
 TEST_F(ServerTest, AnEndlessBodyIsNotReadToItsEnd) {

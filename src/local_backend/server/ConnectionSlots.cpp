@@ -14,6 +14,17 @@ bool IsReading(ConnectionSlots::Phase phase) {
     return phase == HANDSHAKE || phase == HEAD || phase == BODY || phase == IDLE;
 }
 
+/// How readily a connection gives way for a newcomer, the highest first: one between requests, then one slow to send
+/// its request, then one slow to read its answer. 0 for one that may not: it is quick, or its request is being handled
+/// or its connection closed, whose answer would be lost.
+int Readiness(ConnectionSlots::Phase phase, bool slow) {
+    using enum ConnectionSlots::Phase;
+    if (phase == IDLE) return 3;
+    if (!slow) return 0;
+    if (IsReading(phase)) return 2;
+    return phase == ANSWERING ? 1 : 0;
+}
+
 }  // namespace
 
 ConnectionSlots::~ConnectionSlots() {
@@ -71,15 +82,16 @@ bool ConnectionSlots::MakeRoomFor(const std::string& address) {
     const auto now = Clock::now();
     Slot* chosen = nullptr;
     int chosenSocket = -1;
+    int chosenReadiness = 0;
     for (auto& [socket, slot] : m_slots) {
-        if (!slot.holdsRoom || !IsReading(slot.phase) || (ownOnly && slot.address != address)) continue;
-        const bool idle = slot.phase == Phase::IDLE;
-        if (!idle && now - slot.since <= m_limits.grace) continue;
-        // One kept between requests goes first, then the one that has been slow the longest.
-        const bool better = !chosen || (idle != (chosen->phase == Phase::IDLE) ? idle : slot.since < chosen->since);
-        if (better) {
+        if (!slot.holdsRoom || (ownOnly && slot.address != address)) continue;
+        const int readiness = Readiness(slot.phase, now - slot.since > m_limits.grace);
+        // Of those as ready, the one that has been where it is the longest.
+        if (readiness > chosenReadiness ||
+            (readiness > 0 && readiness == chosenReadiness && slot.since < chosen->since)) {
             chosen = &slot;
             chosenSocket = socket;
+            chosenReadiness = readiness;
         }
     }
     if (!chosen) return false;

@@ -13,7 +13,8 @@ namespace LocalBackend {
 /// Who may hold one of the server's connections, so that no client keeps the others out. Each address has a share of
 /// them, so that another address always finds room. A newcomer that finds none waits, and the connection it takes is
 /// one that is between requests, or else the one whose handshake, head or body has been in progress the longest, once
-/// that is longer than an honest client takes. One that is being handled, answered or closed never gives way.
+/// that is longer than an honest client takes, or else, past that time too, the one slowest to read its answer. One
+/// whose request is being handled, or that is being closed, never gives way.
 ///
 /// A connection is known by its socket, which its owner closes only after it has left, so that another connection
 /// that gets the same number is safe. The sockets of those that wait are held here until they are let in.
