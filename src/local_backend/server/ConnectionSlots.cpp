@@ -38,7 +38,7 @@ void ConnectionSlots::Arrive(int socket, std::string address) {
         return;
     }
     m_waiting.push_back({socket, std::move(address)});
-    // Each waiting costs only a socket, but those are bounded too. As many as may be served at once wait at most.
+    // Each waiting costs only a socket, but those are bounded too: twice as many as may be served at once.
     if (m_waiting.size() <= 2 * m_limits.connections) return;
     std::map<std::string_view, size_t> waitingOf;
     for (const Newcomer& newcomer : m_waiting) ++waitingOf[newcomer.address];
