@@ -25,13 +25,10 @@ struct Drawn {
 };
 
 Drawn FirstDrawn(std::string_view bytes) {
-    const size_t size = Utf8CharacterSize(bytes);
-    if (size == 0) return {1, 1};
-    UChar32 character = 0;
-    int32_t offset = 0;
-    U8_NEXT_UNSAFE(bytes.data(), offset, character);
-    const auto width = u_getIntPropertyValue(character, UCHAR_EAST_ASIAN_WIDTH);
-    return {size, width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2U : 1U};
+    const std::optional<char32_t> character = FirstCodePoint(bytes);
+    if (!character) return {1, 1};
+    const auto width = u_getIntPropertyValue(static_cast<UChar32>(*character), UCHAR_EAST_ASIAN_WIDTH);
+    return {Utf8CharacterSize(bytes), width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2U : 1U};
 }
 
 }  // namespace
@@ -144,6 +141,14 @@ size_t Utf8CharacterSize(std::string_view bytes) {
         return form.size;
     }
     return 0;
+}
+
+std::optional<char32_t> FirstCodePoint(std::string_view bytes) {
+    if (Utf8CharacterSize(bytes) == 0) return std::nullopt;
+    UChar32 character = 0;
+    int32_t offset = 0;
+    U8_NEXT_UNSAFE(bytes.data(), offset, character);
+    return static_cast<char32_t>(character);
 }
 
 size_t Utf8Columns(std::string_view bytes) {

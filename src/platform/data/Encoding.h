@@ -22,6 +22,8 @@ size_t Utf8Length(std::string_view text);
 size_t Utf8PrefixSize(std::string_view text, size_t count);
 /// The size of the well-formed character that `bytes` begins with; 0 when it begins with none.
 size_t Utf8CharacterSize(std::string_view bytes);
+/// The code point of the well-formed character that `bytes` begins with; none when it begins with none.
+std::optional<char32_t> FirstCodePoint(std::string_view bytes);
 /// How many columns `text` takes where it is drawn: two for each character of East Asian width Wide or Fullwidth,
 /// such as those of Chinese, and one for each other character or byte that is not UTF-8.
 size_t DisplayWidth(std::string_view text);

@@ -1,7 +1,6 @@
 #include "platform/data/JsonMisreading.h"
 
 #include <fmt/format.h>
-#include <unicode/utf8.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -110,15 +109,13 @@ std::string Named(unsigned char byte) {
 /// The character that `bytes` begin with, which would not show or is no character of UTF-8: by its code point and
 /// what it is, so that no one is told of a fault they cannot see.
 std::string NamedUnseen(std::string_view bytes) {
-    if (Utf8CharacterSize(bytes) == 0) {
+    const std::optional<char32_t> character = FirstCodePoint(bytes);
+    if (!character) {
         return fmt::format("the byte 0x{:02X}, which is not a character of UTF-8 text",
                            static_cast<unsigned char>(bytes[0]));
     }
-    UChar32 character = 0;
-    int32_t offset = 0;
-    U8_NEXT_UNSAFE(bytes.data(), offset, character);
-    return fmt::format("U+{:04X}, {}", static_cast<uint32_t>(character),
-                       NameOfUnseen(static_cast<char32_t>(character)).value_or("a character that does not show"));
+    return fmt::format("U+{:04X}, {}", static_cast<uint32_t>(*character),
+                       NameOfUnseen(*character).value_or("a character that does not show"));
 }
 
 /// What the text that opens at `opening` holds: up to its closing quote or, for one that does not close, up to the

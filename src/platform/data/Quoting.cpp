@@ -1,7 +1,6 @@
 #include "platform/data/Quoting.h"
 
 #include <fmt/format.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <optional>
@@ -32,13 +31,11 @@ size_t CharacterBefore(std::string_view text, size_t end) {
 /// How the character that `bytes` begin with is written in a quote where it would not show as it is; none where it
 /// shows.
 std::optional<std::string> Escaped(std::string_view bytes) {
-    const size_t size = Utf8CharacterSize(bytes);
-    if (size == 0) return fmt::format("\\x{:02X}", static_cast<unsigned char>(bytes[0]));
-    UChar32 character = 0;
-    int32_t offset = 0;
-    U8_NEXT_UNSAFE(bytes.data(), offset, character);
-    if (!NameOfUnseen(static_cast<char32_t>(character))) return std::nullopt;
-    return character > 0xFFFF ? fmt::format("\\U{:08X}", character) : fmt::format("\\u{:04X}", character);
+    const std::optional<char32_t> character = FirstCodePoint(bytes);
+    if (!character) return fmt::format("\\x{:02X}", static_cast<unsigned char>(bytes[0]));
+    if (!NameOfUnseen(*character)) return std::nullopt;
+    const auto code = static_cast<uint32_t>(*character);
+    return code > 0xFFFF ? fmt::format("\\U{:08X}", code) : fmt::format("\\u{:04X}", code);
 }
 
 }  // namespace
