@@ -84,6 +84,10 @@ TEST(FramingTest, RefusesAHeadThatLeavesItsHostInDoubt) {
         {"a name", 11, {"trackmire.invalid"}, false},
         {"a name and a port", 11, {"127.0.0.1:8743"}, false},
         {"an IPv6 address and a port", 11, {"[::1]:8743"}, false},
+        {"an IPv6 address that ends in an IPv4 one", 11, {"[::ffff:127.0.0.1]:8743"}, false},
+        {"an IPv6 address whole, in capitals", 11, {"[FE80:0:0:0:0:0:0:1]"}, false},
+        {"an IPv6 address shortened at its end", 11, {"[1:2:3:4:5:6:7::]"}, false},
+        {"an address of a version to come", 11, {"[V1F.a:b-c!]:8743"}, false},
         {"escapes and sub-delimiters", 11, {"a%2Db!$&'()*+,;=~_.-"}, false},
         {"an empty port", 11, {"a:"}, false},
         {"none, for a target without a host", 11, {""}, false},
@@ -101,6 +105,23 @@ TEST(FramingTest, RefusesAHeadThatLeavesItsHostInDoubt) {
         {"a name after a bracket", 11, {"[::1]a"}, true},
         {"a path", 11, {"a/users"}, true},
         {"a broken escape", 11, {"a%2"}, true},
+        {"a name in brackets", 11, {"[not-ip]"}, true},
+        {"an IPv4 address in brackets", 11, {"[127.0.0.1]"}, true},
+        {"empty brackets", 11, {"[]:8743"}, true},
+        {"a bracket after an address", 11, {"[::1]]"}, true},
+        {"an IPv6 address with a zone", 11, {"[fe80::1%25eth0]"}, true},
+        {"an IPv6 address with an unescaped zone", 11, {"[fe80::1%eth0]"}, true},
+        {"an IPv6 address shortened twice", 11, {"[1::2::3]"}, true},
+        {"an IPv6 address of nine groups", 11, {"[1:2:3:4:5:6:7:8:9]"}, true},
+        {"an IPv6 address shortened by nothing", 11, {"[1:2:3:4:5:6:7:8::]"}, true},
+        {"an IPv6 group of five digits", 11, {"[12345::]"}, true},
+        {"an IPv6 address that ends in an IPv4 one with a leading zero", 11, {"[::ffff:127.0.0.01]"}, true},
+        {"an IPv6 address cut by a NUL", 11, {std::string_view("[::1\0x]", 7)}, true},
+        {"an address of a version to come with no version", 11, {"[v.a]"}, true},
+        {"an address of a version to come whose version is no number", 11, {"[vg.a]"}, true},
+        {"an address of a version to come with no address", 11, {"[v1.]"}, true},
+        {"an address of a version to come with no dot", 11, {"[v1]"}, true},
+        {"an address of a version to come with an escape", 11, {"[v1.%41]"}, true},
     };
     for (const auto& [name, version, hosts, refused] : cases) {
         const auto fault = CheckHost(version, hosts);
@@ -134,11 +155,19 @@ TEST(FramingTest, FindsThePathAndQueryOfEachFormOfTarget) {
 
 TEST(FramingTest, RefusesATargetWhoseAuthorityIsNoHostAsHostWouldBe) {
     const std::pair<std::string_view, bool> cases[] = {
-        {"/users", false},           {"https://127.0.0.1:8743/users", false},
-        {"HTTP://a/users", false},   {"https://[::1]:8743/users", false},
-        {"https://a@b/users", true}, {"https://a:8x/users", true},
-        {"https://a b/users", true}, {"ftp://127.0.0.1/users", true},
+        {"/users", false},
+        {"https://127.0.0.1:8743/users", false},
+        {"HTTP://a/users", false},
+        {"https://[::1]:8743/users", false},
+        {"https://[::ffff:127.0.0.1]/users", false},
+        {"https://[v7.a]/users", false},
+        {"https://a:/users", false},
+        {"https://a@b/users", true},
+        {"https://a:8x/users", true},
+        {"https://a b/users", true},
+        {"ftp://127.0.0.1/users", true},
         {"users://x/users", true},
+        {"https://[not-ip]/users", true},
     };
     for (const auto& [target, refused] : cases) {
         const auto fault = CheckTarget(target);

@@ -1,7 +1,10 @@
 #include "local_backend/server/Framing.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace LocalBackend {
 namespace {
@@ -18,8 +21,12 @@ constexpr FramingFault BAD_TARGET{400, "The request's target names no web addres
 constexpr std::array KNOWN_METHODS = {std::string_view("GET"), std::string_view("HEAD"),  std::string_view("POST"),
                                       std::string_view("PUT"), std::string_view("PATCH"), std::string_view("DELETE")};
 
+bool IsDigit(char letter) {
+    return letter >= '0' && letter <= '9';
+}
+
 bool IsDecimal(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return !text.empty() && std::ranges::all_of(text, IsDigit);
 }
 
 bool IsChunked(std::string_view coding) {
@@ -39,40 +46,60 @@ bool IsHex(char letter) {
     return IsAlphanumeric(letter) && IsIn(letter | 0x20, "0123456789abcdef");
 }
 
-/// RFC 3986's unreserved letters and sub-delimiters, and the escapes of others.
-bool IsNameOfEscapes(std::string_view text, std::string_view alsoAllowed = "") {
+/// RFC 3986's unreserved letters and sub-delimiters.
+bool IsUnreservedOrSubDelimiter(char letter) {
+    return IsAlphanumeric(letter) || IsIn(letter, "-._~!$&'()*+,;=");
+}
+
+/// Those letters, and the escapes of others.
+bool IsNameOfEscapes(std::string_view text) {
     for (size_t at = 0; at < text.size(); ++at) {
-        const char letter = text[at];
-        if (letter == '%') {
+        if (text[at] == '%') {
             if (at + 2 >= text.size() || !IsHex(text[at + 1]) || !IsHex(text[at + 2])) return false;
             at += 2;
-        } else if (!IsAlphanumeric(letter) && !IsIn(letter, "-._~!$&'()*+,;=") && !IsIn(letter, alsoAllowed)) {
+        } else if (!IsUnreservedOrSubDelimiter(text[at])) {
             return false;
         }
     }
     return true;
 }
 
-/// An authority of RFC 3986 without user information: a name, an IPv4 address or an address in brackets, then perhaps
-/// a colon and a port. The name may be empty, as for a target that names no host.
-bool IsHostAndPort(std::string_view authority) {
-    std::string_view host = authority;
-    std::string_view port;
-    if (authority.starts_with('[')) {
-        const size_t close = authority.find(']');
-        if (close == std::string_view::npos || !IsNameOfEscapes(authority.substr(1, close - 1), ":")) return false;
-        host = authority.substr(0, close + 1);
-        port = authority.substr(close + 1);
-        if (!port.empty() && !port.starts_with(':')) return false;
-    } else if (const size_t colon = authority.find(':'); colon != std::string_view::npos) {
-        host = authority.substr(0, colon);
-        port = authority.substr(colon);
-        if (!IsNameOfEscapes(host)) return false;
-    } else if (!IsNameOfEscapes(host)) {
-        return false;
+/// inet_pton takes the forms of RFC 3986, the shortened ones and those that end in an IPv4 address, and refuses a
+/// zone as RFC 3986 does. Only the letters of an address are passed on, as it would stop at a NUL.
+bool IsIpv6Address(std::string_view text) {
+    if (!std::ranges::all_of(text, [](char letter) { return IsHex(letter) || IsIn(letter, ":."); })) return false;
+    in6_addr address{};
+    return inet_pton(AF_INET6, std::string(text).c_str(), &address) == 1;
+}
+
+/// An address of a version still to come: `v`, the version in hexadecimal, a dot and the address.
+bool IsFutureAddress(std::string_view text) {
+    if (!text.starts_with('v') && !text.starts_with('V')) return false;
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view version = text.substr(1, dot - 1);
+    const std::string_view address = text.substr(dot + 1);
+    return !version.empty() && std::ranges::all_of(version, IsHex) && !address.empty() &&
+           std::ranges::all_of(address,
+                               [](char letter) { return IsUnreservedOrSubDelimiter(letter) || letter == ':'; });
+}
+
+/// A name, an IPv4 address, or in brackets an IPv6 address or one of a version to come. The name may be empty, as for
+/// a target that names no host.
+bool IsHost(std::string_view host) {
+    if (host.starts_with('[') && host.ends_with(']')) {
+        const std::string_view address = host.substr(1, host.size() - 2);
+        return IsIpv6Address(address) || IsFutureAddress(address);
     }
-    return port.empty() ||
-           std::ranges::all_of(port.substr(1), [](char letter) { return letter >= '0' && letter <= '9'; });
+    return IsNameOfEscapes(host);
+}
+
+/// An authority of RFC 3986 without user information: a host, then perhaps a colon and a port, which may be empty.
+bool IsHostAndPort(std::string_view authority) {
+    // The colons of an address in brackets are its own.
+    const size_t colon = authority.find(':', authority.starts_with('[') ? authority.find(']') : 0);
+    const std::string_view port = colon == std::string_view::npos ? "" : authority.substr(colon + 1);
+    return IsHost(authority.substr(0, colon)) && std::ranges::all_of(port, IsDigit);
 }
 
 }  // namespace

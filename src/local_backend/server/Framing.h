@@ -53,7 +53,9 @@ std::optional<FramingFault> CheckHeadBytes(std::string_view head);
 /// method.
 std::optional<FramingFault> CheckFraming(const FramingFields& head);
 /// Refuses a head whose Host fields, each as it was sent, are none in HTTP/1.1 (HTTP/1.0 came before them), more than
-/// one, or one that is no `host[:port]`, so that the server that the client meant is never in doubt.
+/// one, or one that is no `host[:port]`, so that the server that the client meant is never in doubt. The host is a
+/// name, an IPv4 address, or in brackets an IPv6 address without a zone or an address of a version to come
+/// (`[v1.x]`); the port may be empty.
 std::optional<FramingFault> CheckHost(unsigned version, const std::vector<std::string_view>& hosts);
 /// Any target that is neither of the forms above is its own path.
 RequestTarget SplitTarget(std::string_view target);
