@@ -90,7 +90,7 @@ TEST(FramingTest, RefusesAHeadThatLeavesItsHostInDoubt) {
         {"an address of a version to come", 11, {"[V1F.a:b-c!]:8743"}, false},
         {"escapes and sub-delimiters", 11, {"a%2Db!$&'()*+,;=~_.-"}, false},
         {"an empty port", 11, {"a:"}, false},
-        {"none, for a target without a host", 11, {""}, false},
+        {"empty, for the address that the server listens on", 11, {""}, false},
         {"no Host in HTTP/1.0", 10, {}, false},
         {"no Host", 11, {}, true},
         {"two", 11, {"a", "a"}, true},
@@ -105,6 +105,8 @@ TEST(FramingTest, RefusesAHeadThatLeavesItsHostInDoubt) {
         {"a name after a bracket", 11, {"[::1]a"}, true},
         {"a path", 11, {"a/users"}, true},
         {"a broken escape", 11, {"a%2"}, true},
+        {"a port and no host", 11, {":8743"}, true},
+        {"a colon alone", 11, {":"}, true},
         {"a name in brackets", 11, {"[not-ip]"}, true},
         {"an IPv4 address in brackets", 11, {"[127.0.0.1]"}, true},
         {"empty brackets", 11, {"[]:8743"}, true},
@@ -168,6 +170,10 @@ TEST(FramingTest, RefusesATargetWhoseAuthorityIsNoHostAsHostWouldBe) {
         {"ftp://127.0.0.1/users", true},
         {"users://x/users", true},
         {"https://[not-ip]/users", true},
+        {"https:///users", true},
+        {"http://:80/users", true},
+        {"https://:443", true},
+        {"http://?x", true},
     };
     for (const auto& [target, refused] : cases) {
         const auto fault = CheckTarget(target);

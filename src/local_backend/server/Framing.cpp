@@ -84,14 +84,14 @@ bool IsFutureAddress(std::string_view text) {
                                [](char letter) { return IsUnreservedOrSubDelimiter(letter) || letter == ':'; });
 }
 
-/// A name, an IPv4 address, or in brackets an IPv6 address or one of a version to come. The name may be empty, as for
-/// a target that names no host.
+/// A name, an IPv4 address, or in brackets an IPv6 address or one of a version to come. None of them is empty, as no
+/// web address may name an empty host.
 bool IsHost(std::string_view host) {
     if (host.starts_with('[') && host.ends_with(']')) {
         const std::string_view address = host.substr(1, host.size() - 2);
         return IsIpv6Address(address) || IsFutureAddress(address);
     }
-    return IsNameOfEscapes(host);
+    return !host.empty() && IsNameOfEscapes(host);
 }
 
 /// An authority of RFC 3986 without user information: a host, then perhaps a colon and a port, which may be empty.
@@ -138,7 +138,9 @@ std::optional<FramingFault> CheckFraming(const FramingFields& head) {
 
 std::optional<FramingFault> CheckHost(unsigned version, const std::vector<std::string_view>& hosts) {
     if (hosts.size() > 1 || (hosts.empty() && version == 11)) return BAD_HOST;
-    if (!hosts.empty() && !IsHostAndPort(hosts[0])) return BAD_HOST;
+    // An empty Host names no authority, and the address that the server listens on stands for it, as it does for
+    // HTTP/1.0 without one.
+    if (!hosts.empty() && !hosts[0].empty() && !IsHostAndPort(hosts[0])) return BAD_HOST;
     return std::nullopt;
 }
 

@@ -55,12 +55,13 @@ std::optional<FramingFault> CheckFraming(const FramingFields& head);
 /// Refuses a head whose Host fields, each as it was sent, are none in HTTP/1.1 (HTTP/1.0 came before them), more than
 /// one, or one that is no `host[:port]`, so that the server that the client meant is never in doubt. The host is a
 /// name, an IPv4 address, or in brackets an IPv6 address without a zone or an address of a version to come
-/// (`[v1.x]`); the port may be empty.
+/// (`[v1.x]`). The port may be empty but the host may not, though a Host empty as a whole is taken, for the address
+/// that the server listens on.
 std::optional<FramingFault> CheckHost(unsigned version, const std::vector<std::string_view>& hosts);
 /// Any target that is neither of the forms above is its own path.
 RequestTarget SplitTarget(std::string_view target);
 /// Refuses a target in absolute form that names no web address of a `host[:port]`, by the same rule as Host, since
-/// its authority then stands for Host.
+/// its authority then stands for Host; but unlike Host it may not be empty as a whole, as no web address's is.
 std::optional<FramingFault> CheckTarget(std::string_view target);
 
 }  // namespace LocalBackend
