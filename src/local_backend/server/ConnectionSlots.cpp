@@ -1,9 +1,12 @@
 #include "local_backend/server/ConnectionSlots.h"
 
-#include <sys/socket.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <ranges>
+#include <set>
 
 namespace LocalBackend {
 namespace {
@@ -48,19 +51,32 @@ void ConnectionSlots::Arrive(int socket, std::string address) {
     m_waiting.erase(std::next(latest).base());
 }
 
-std::vector<int> ConnectionSlots::Admit() {
+std::vector<ConnectionSlots::Admitted> ConnectionSlots::Admit() {
     const std::scoped_lock lock(m_mutex);
-    std::vector<int> admitted;
-    for (auto newcomer = m_waiting.begin(); newcomer != m_waiting.end() && !m_stopping;) {
-        if (!HasRoomFor(newcomer->address) && !MakeRoomFor(newcomer->address)) {
-            ++newcomer;
+    std::vector<Admitted> admitted;
+    // Those for whom no room can be made now, whichever of their newcomers asks.
+    std::set<std::string> roomless;
+    while (!m_stopping) {
+        auto next = m_waiting.end();
+        for (auto newcomer = m_waiting.begin(); newcomer != m_waiting.end(); ++newcomer) {
+            if (roomless.contains(newcomer->address)) continue;
+            if (next == m_waiting.end() || HeldBy(newcomer->address) < HeldBy(next->address)) next = newcomer;
+        }
+        if (next == m_waiting.end()) break;
+        // Before any connection gives way, so that none does for a newcomer who cannot come in.
+        const int wake = eventfd(0, EFD_CLOEXEC);
+        // Out of files: those that end make room.
+        if (wake < 0) break;
+        if (!HasRoomFor(next->address) && !MakeRoomFor(next->address)) {
+            close(wake);
+            roomless.insert(next->address);
             continue;
         }
-        ++m_held[newcomer->address];
+        ++m_held[next->address];
         ++m_heldInAll;
-        m_slots[newcomer->socket] = {newcomer->address, Phase::HANDSHAKE, Clock::now()};
-        admitted.push_back(newcomer->socket);
-        newcomer = m_waiting.erase(newcomer);
+        m_slots[next->socket] = {next->address, Phase::HANDSHAKE, Clock::now(), wake};
+        admitted.push_back({next->socket, wake});
+        m_waiting.erase(next);
     }
     return admitted;
 }
@@ -71,37 +87,45 @@ bool ConnectionSlots::AnyWaiting() {
 }
 
 bool ConnectionSlots::HasRoomFor(const std::string& address) const {
+    return m_heldInAll < m_limits.connections && HeldBy(address) < m_limits.perAddress;
+}
+
+size_t ConnectionSlots::HeldBy(const std::string& address) const {
     const auto held = m_held.find(address);
-    return m_heldInAll < m_limits.connections && (held == m_held.end() || held->second < m_limits.perAddress);
+    return held == m_held.end() ? 0 : held->second;
 }
 
 bool ConnectionSlots::MakeRoomFor(const std::string& address) {
-    const auto held = m_held.find(address);
     // An address at its share makes room only among its own.
-    const bool ownOnly = held != m_held.end() && held->second >= m_limits.perAddress;
+    const bool ownOnly = HeldBy(address) >= m_limits.perAddress;
     const auto now = Clock::now();
     Slot* chosen = nullptr;
-    int chosenSocket = -1;
     int chosenReadiness = 0;
     for (auto& [socket, slot] : m_slots) {
         if (!slot.holdsRoom || (ownOnly && slot.address != address)) continue;
-        const int readiness = Readiness(slot.phase, now - slot.since > m_limits.grace);
+        const int readiness = Readiness(SeenPhase(socket, slot), now - slot.since > m_limits.grace);
         // Of those as ready, the one that has been where it is the longest.
         if (readiness > chosenReadiness ||
             (readiness > 0 && readiness == chosenReadiness && slot.since < chosen->since)) {
             chosen = &slot;
-            chosenSocket = socket;
             chosenReadiness = readiness;
         }
     }
     if (!chosen) return false;
-    End(chosenSocket, *chosen);
+    End(*chosen);
     return true;
 }
 
-void ConnectionSlots::End(int socket, Slot& slot) {
-    // Wakes its thread from any wait to read, which then finds the end of the stream.
-    shutdown(socket, SHUT_RDWR);
+ConnectionSlots::Phase ConnectionSlots::SeenPhase(int socket, const Slot& slot) {
+    // Bytes that have come since the last answer are the next request's head, although its thread may not have woken
+    // to them yet. Its head is then slow by the same time as it would have been idle.
+    int waiting = 0;
+    if (slot.phase == Phase::IDLE && ioctl(socket, FIONREAD, &waiting) == 0 && waiting > 0) return Phase::HEAD;
+    return slot.phase;
+}
+
+void ConnectionSlots::End(Slot& slot) {
+    eventfd_write(slot.wake, 1);
     Release(slot);
 }
 
@@ -115,7 +139,7 @@ void ConnectionSlots::Release(Slot& slot) {
 bool ConnectionSlots::Enter(int socket, Phase phase) {
     const std::scoped_lock lock(m_mutex);
     Slot& slot = m_slots.at(socket);
-    if (!slot.holdsRoom || (m_stopping && IsReading(phase))) return false;
+    if (phase != Phase::CLOSING && (!slot.holdsRoom || (m_stopping && IsReading(phase)))) return false;
     // A phase that goes on, such as a head that has begun to come in, keeps its beginning.
     if (slot.phase != phase) slot.since = Clock::now();
     slot.phase = phase;
@@ -127,6 +151,7 @@ void ConnectionSlots::Leave(int socket) {
     const auto slot = m_slots.find(socket);
     if (slot == m_slots.end()) return;
     if (slot->second.holdsRoom) Release(slot->second);
+    close(slot->second.wake);
     m_slots.erase(slot);
 }
 
@@ -135,8 +160,8 @@ void ConnectionSlots::Stop() {
     m_stopping = true;
     for (const Newcomer& newcomer : m_waiting) close(newcomer.socket);
     m_waiting.clear();
-    for (auto& [socket, slot] : m_slots) {
-        if (slot.holdsRoom && IsReading(slot.phase)) End(socket, slot);
+    for (Slot& slot : m_slots | std::views::values) {
+        if (slot.holdsRoom && IsReading(slot.phase)) End(slot);
     }
 }
 

@@ -11,10 +11,14 @@
 namespace LocalBackend {
 
 /// Who may hold one of the server's connections, so that no client keeps the others out. Each address has a share of
-/// them, so that another address always finds room. A newcomer that finds none waits, and the connection it takes is
-/// one that is between requests, or else the one whose handshake, head or body has been in progress the longest, once
-/// that is longer than an honest client takes, or else, past that time too, the one slowest to read its answer. One
-/// whose request is being handled, or that is being closed, never gives way.
+/// them, so that another address always finds room, and of those that wait, one from an address that holds fewer goes
+/// first. A newcomer that finds no room waits, and the connection it takes is one that is between requests, or else
+/// the one whose handshake, head or body has been in progress the longest, once that is longer than an honest client
+/// takes, or else, past that time too, the one slowest to read its answer. One whose request is being handled, or that
+/// is being closed, never gives way, nor does one between requests whose next request has begun to arrive.
+///
+/// A connection that is to end is woken rather than cut off, so that it can end TLS and lose nothing written to it:
+/// its wake, an event file descriptor, becomes readable, and each wait of its own to read must watch for that.
 ///
 /// A connection is known by its socket, which its owner closes only after it has left, so that another connection
 /// that gets the same number is safe. The sockets of those that wait are held here until they are let in.
@@ -32,6 +36,13 @@ public:
         Clock::duration grace = std::chrono::seconds(1);
     };
 
+    /// A newcomer let in, now in its handshake.
+    struct Admitted {
+        int socket;
+        /// Readable once the connection is to end. Closed by Leave.
+        int wake;
+    };
+
     explicit ConnectionSlots(const Limits& limits) : m_limits(limits) {}
     /// Closes the sockets of those that still wait.
     ~ConnectionSlots();
@@ -41,18 +52,19 @@ public:
     /// A newcomer from `address` waits to be let in. When too many wait, the address with the most of them gives up
     /// its latest, whose socket is closed.
     void Arrive(int socket, std::string address);
-    /// Lets in those that wait and can be given room, in the order they came, and gives their sockets, each now in
-    /// its handshake. A connection that gives way for one has its socket shut down, and may not enter another phase.
-    std::vector<int> Admit();
+    /// Lets in those that wait and can be given room, those of addresses that hold the fewest connections first, and
+    /// of an address in the order they came. A connection that gives way for one is woken, and may enter no phase but
+    /// closing.
+    std::vector<Admitted> Admit();
     bool AnyWaiting();
 
     /// False when the connection is to end instead: it has given way, or the server is stopping and the connection
-    /// has no request to answer.
+    /// has no request to answer. Closing is never refused.
     bool Enter(int socket, Phase phase);
     /// Before its socket is closed, and also for one that never got a thread.
     void Leave(int socket);
 
-    /// Closes those that wait, ends every connection that is not being handled, answered or closed, and lets in no
+    /// Closes those that wait, wakes every connection that is not being handled, answered or closed, and lets in no
     /// more.
     void Stop();
     bool Stopping();
@@ -62,6 +74,7 @@ private:
         std::string address;
         Phase phase = Phase::HANDSHAKE;
         Clock::time_point since;
+        int wake = -1;
         /// False once it is ending, as it has given way or the server stops.
         bool holdsRoom = true;
     };
@@ -71,9 +84,12 @@ private:
     };
 
     bool HasRoomFor(const std::string& address) const;
+    size_t HeldBy(const std::string& address) const;
     /// Ends a connection that gives way for one from `address`. False when none may.
     bool MakeRoomFor(const std::string& address);
-    void End(int socket, Slot& slot);
+    /// Where the connection is as far as giving way goes, which its socket may tell sooner than its thread.
+    static Phase SeenPhase(int socket, const Slot& slot);
+    void End(Slot& slot);
     void Release(Slot& slot);
 
     const Limits m_limits;

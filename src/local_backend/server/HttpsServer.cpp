@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -34,7 +35,6 @@ namespace asio = boost::asio;
 namespace http = boost::beast::http;
 using namespace std::chrono_literals;
 using Clock = ConnectionDeadlines::Clock;
-using TlsStream = asio::ssl::stream<asio::ip::tcp::socket>;
 using Parser = http::request_parser<http::string_body>;
 using Request = Parser::value_type;
 /// A request's head alone, which its body's trailer does not change.
@@ -96,6 +96,53 @@ http::response<http::string_body> ToResponse(const Platform::HttpResponse& answe
     return response;
 }
 
+/// A connection's socket as its TLS reads and writes it. Each read first waits for the client or for the connection to
+/// be woken, so that a connection that is to end can end TLS instead of being cut off, wherever it waits to read.
+class WakeableSocket {
+public:
+    using lowest_layer_type = asio::ip::tcp::socket;
+    using executor_type = lowest_layer_type::executor_type;
+
+    WakeableSocket(asio::ip::tcp::socket socket, int wake) : m_socket(std::move(socket)), m_wake(wake) {}
+
+    lowest_layer_type& lowest_layer() { return m_socket; }
+    executor_type get_executor() { return m_socket.get_executor(); }
+
+    template <typename Buffers>
+    size_t read_some(const Buffers& buffers, boost::system::error_code& error) {
+        if (!AwaitReadable()) {
+            error = asio::error::operation_aborted;
+            return 0;
+        }
+        return m_socket.read_some(buffers, error);
+    }
+
+    template <typename Buffers>
+    size_t write_some(const Buffers& buffers, boost::system::error_code& error) {
+        return m_socket.write_some(buffers, error);
+    }
+
+    /// Until the client has sent something, or its connection has ended. False once the connection is woken, which
+    /// it then stays.
+    bool AwaitReadable() {
+        std::array<pollfd, 2> waits{pollfd{.fd = m_wake, .events = POLLIN, .revents = 0},
+                                    pollfd{.fd = m_socket.native_handle(), .events = POLLIN, .revents = 0}};
+        while (poll(waits.data(), waits.size(), -1) < 0 && errno == EINTR) {
+        }
+        m_woken = m_woken || waits[0].revents != 0;
+        return !m_woken;
+    }
+
+    bool Woken() const { return m_woken; }
+
+private:
+    asio::ip::tcp::socket m_socket;
+    int m_wake;
+    bool m_woken = false;
+};
+
+using TlsStream = asio::ssl::stream<WakeableSocket>;
+
 /// The listening socket. Throws std::runtime_error when the address cannot be used.
 int Listen(const std::string& host, int port) {
     const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
@@ -136,8 +183,8 @@ asio::ssl::context TlsContext(const HttpsServer::Settings& settings) {
 /// What the listener and the connections share.
 class ServingState {
 public:
-    ServingState(Backend& backend, const HttpsServer::Settings& settings)
-        : m_backend(backend),
+    ServingState(HttpsServer::Handler handler, const HttpsServer::Settings& settings)
+        : m_handler(std::move(handler)),
           m_settings(settings),
           m_tls(TlsContext(settings)),
           m_slots({settings.maxConnections, settings.maxConnectionsPerAddress, settings.slowTime}),
@@ -164,7 +211,7 @@ public:
         m_changed.wait(lock, [this] { return m_threads == 0; });
     }
 
-    Backend& Handler() { return m_backend; }
+    const HttpsServer::Handler& Handler() const { return m_handler; }
     const HttpsServer::Settings& Settings() const { return m_settings; }
     asio::ssl::context& Tls() { return m_tls; }
     asio::io_context& Io() { return m_io; }
@@ -176,10 +223,10 @@ public:
 private:
     /// Takes every connection that is waiting in the listening socket's queue, so that its address is known.
     void TakeNewcomers();
-    void Start(int socket);
-    void Serve(int socket);
+    void Start(ConnectionSlots::Admitted admitted);
+    void Serve(ConnectionSlots::Admitted admitted);
 
-    Backend& m_backend;
+    HttpsServer::Handler m_handler;
     const HttpsServer::Settings m_settings;
     asio::ssl::context m_tls;
     /// Never run: each connection's thread does its own reading and writing.
@@ -202,11 +249,13 @@ namespace {
 /// One client's connection, from its handshake to its end, on a thread of its own.
 class Connection {
 public:
-    Connection(ServingState& serving, int socket)
+    Connection(ServingState& serving, ConnectionSlots::Admitted admitted)
         : m_serving(serving),
           m_limits(serving.Settings()),
-          m_socket(socket),
-          m_stream(asio::ip::tcp::socket(serving.Io(), serving.Protocol(), socket), serving.Tls()) {}
+          m_socket(admitted.socket),
+          m_stream(
+              WakeableSocket(asio::ip::tcp::socket(serving.Io(), serving.Protocol(), admitted.socket), admitted.wake),
+              serving.Tls()) {}
     ~Connection() {
         // Before the stream closes the socket, whose number another connection may then be given.
         m_serving.Deadlines().Clear(m_socket);
@@ -219,19 +268,22 @@ public:
         try {
             SetDeadline(m_since + m_limits.headTime);
             m_stream.handshake(asio::ssl::stream_base::server);
+            m_secured = true;
             while (ServeOne()) {
             }
         } catch (const Refused& refused) {
             Refuse(refused.fault);
         } catch (const boost::system::system_error&) {
-            // The client has ended the connection, its time is up or TLS failed: nothing more can be said on it.
+            // Unless it was woken, the client has ended the connection, its time is up or TLS failed: nothing more
+            // can be said on it.
+            if (m_stream.next_layer().Woken()) End();
         } catch (const Ended&) {
-            // It gave way to a newcomer, or the server stops.
+            End();
         }
     }
 
 private:
-    /// Ends the connection where it is, as it may go on no further.
+    /// The connection is to end where it is: it gave way to a newcomer, or the server stops.
     struct Ended {};
 
     using Phase = ConnectionSlots::Phase;
@@ -257,13 +309,11 @@ private:
         }
         Enter(Phase::HANDLING);
         const Platform::HttpResponse answer =
-            m_serving.Handler().Handle(ToIncoming(request, PlainBody(request, std::move(parser.get().body()))));
+            m_serving.Handler()(ToIncoming(request, PlainBody(request, std::move(parser.get().body()))));
         const bool keepAlive = request.keep_alive() && !m_serving.Slots().Stopping();
         Write(ToResponse(answer, &request, keepAlive));
         m_answered = true;
-        // A stop that came while the answer was written ends the connection as one that came before it would: the
-        // requests behind it are drained rather than left unread, which would reset the connection under the answer.
-        if (!keepAlive || m_serving.Slots().Stopping()) {
+        if (!keepAlive) {
             End();
             return false;
         }
@@ -288,12 +338,21 @@ private:
         }
     }
 
-    /// Waits for the first bytes of a request.
+    /// Waits for the first bytes of a request, without reading them: until they are read, they stay in the socket,
+    /// where a newcomer looking for room sees that the request has begun.
     void AwaitRequest() {
+        if (TlsHoldsBytes()) return;
         // Only one that has been answered is between requests: a new one is about to send its first.
         Enter(m_answered ? Phase::IDLE : Phase::HEAD);
         SetDeadline(std::min(Clock::now() + m_limits.idleTime, m_since + m_limits.headTime));
-        ReadSome();
+        if (!m_stream.next_layer().AwaitReadable()) throw Ended();
+    }
+
+    /// Whether TLS has taken in bytes from the socket that it has not yet given out, such as a request sent in the
+    /// same record as the last.
+    bool TlsHoldsBytes() {
+        SSL* tls = m_stream.native_handle();
+        return SSL_has_pending(tls) == 1 || BIO_ctrl_pending(SSL_get_rbio(tls)) > 0;
     }
 
     void ParseHead(Parser& parser, size_t headBytes) {
@@ -378,13 +437,14 @@ private:
         } catch (const boost::system::system_error&) {
             // The client is gone.
         } catch (const Ended&) {
-            // The server stops.
+            End();
         }
     }
 
     /// Ends TLS as it should be ended, without waiting for the client to do the same, and lets the client read what
-    /// was written.
+    /// was written. One whose handshake never ended has nothing to lose.
     void End() {
+        if (!m_secured) return;
         Enter(Phase::CLOSING);
         SetDeadline(Clock::now() + CLOSING_TIME);
         SSL_set_shutdown(m_stream.native_handle(), SSL_RECEIVED_SHUTDOWN);
@@ -419,6 +479,7 @@ private:
     /// Since the connection or the last answer.
     Clock::time_point m_since = Clock::now();
     bool m_answered = false;
+    bool m_secured = false;
 };
 
 }  // namespace
@@ -429,7 +490,7 @@ void ServingState::Accept() {
     while (!m_slots.Stopping()) {
         pollfd listening{.fd = m_listening, .events = POLLIN, .revents = 0};
         if (poll(&listening, 1, m_slots.AnyWaiting() ? LOOK_AGAIN_MS : -1) > 0) TakeNewcomers();
-        for (const int socket : m_slots.Admit()) Start(socket);
+        for (const ConnectionSlots::Admitted admitted : m_slots.Admit()) Start(admitted);
     }
 }
 
@@ -456,24 +517,24 @@ void ServingState::TakeNewcomers() {
     }
 }
 
-void ServingState::Start(int socket) {
+void ServingState::Start(ConnectionSlots::Admitted admitted) {
     {
         const std::scoped_lock lock(m_mutex);
         ++m_threads;
     }
     try {
-        std::thread([this, socket] { Serve(socket); }).detach();
+        std::thread([this, admitted] { Serve(admitted); }).detach();
     } catch (const std::system_error&) {
-        m_slots.Leave(socket);
-        close(socket);
+        m_slots.Leave(admitted.socket);
+        close(admitted.socket);
         const std::scoped_lock lock(m_mutex);
         --m_threads;
     }
 }
 
-void ServingState::Serve(int socket) {
+void ServingState::Serve(ConnectionSlots::Admitted admitted) {
     try {
-        Connection(*this, socket).Serve();
+        Connection(*this, admitted).Serve();
     } catch (const std::exception& error) {
         Platform::Log::Error("A connection to the backend failed: {}", error.what());
     }
@@ -490,7 +551,10 @@ void ServingState::Stop() {
 }
 
 HttpsServer::HttpsServer(Backend& backend, const Settings& settings)
-    : m_serving(std::make_unique<ServingState>(backend, settings)),
+    : HttpsServer([&backend](const Incoming& request) { return backend.Handle(request); }, settings) {}
+
+HttpsServer::HttpsServer(Handler handler, const Settings& settings)
+    : m_serving(std::make_unique<ServingState>(std::move(handler), settings)),
       m_port(m_serving->Port()),
       m_acceptor([this] { m_serving->Accept(); }) {}
 

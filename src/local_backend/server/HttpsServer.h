@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -42,10 +43,14 @@ public:
         std::chrono::milliseconds slowTime = std::chrono::seconds(1);
     };
 
+    /// What answers each request, from the connection's own thread, so from many at once. It must not throw.
+    using Handler = std::function<Platform::HttpResponse(const Incoming&)>;
+
     /// Throws std::runtime_error when the certificate, the key or the address cannot be used.
+    HttpsServer(Handler handler, const Settings& settings);
     HttpsServer(Backend& backend, const Settings& settings);
     /// Takes no more connections, ends those that are reading a request or wait for one, and lets the others finish
-    /// the answer to the one they are handling, within the stopping time.
+    /// the answer to the one they are handling, within the stopping time. Each ends TLS as it should be ended.
     ~HttpsServer();
     HttpsServer(const HttpsServer&) = delete;
     HttpsServer& operator=(const HttpsServer&) = delete;
