@@ -98,7 +98,7 @@ public:
         pollfd wake{.fd = m_wakes.at(peer.socket), .events = POLLIN};
         return poll(&wake, 1, 0) == 1;
     }
-    /// Whether the slots closed the socket of a newcomer they dropped.
+    /// Whether the slots closed the socket of a newcomer they dropped, or cut off a connection.
     static bool HungUp(const Peer& peer) {
         char byte = 0;
         return recv(peer.client, &byte, 1, MSG_DONTWAIT) == 0;
@@ -151,6 +151,8 @@ std::optional<size_t> GivesWay(Clock::duration grace, const std::vector<Held>& h
         return std::nullopt;
     }
     EXPECT_EQ(woken.size(), 1u) << "more than one gave way";
+    // Only one slow to read its answer is cut off, as no wake reaches it while it waits to write.
+    EXPECT_EQ(Connections::HungUp(peers[woken.front()]), held[woken.front()].phase == Phase::ANSWERING);
     EXPECT_THAT(admitted, ElementsAre(newcomer.socket));
     return woken.front();
 }
@@ -250,6 +252,9 @@ TEST(ConnectionSlotsTest, WhenTooManyWaitTheAddressWithTheMostGivesUpItsLatest) 
         {"one more, from the address with the most", "babcb", "....x"},
         {"one more, from an address with one", "bbacd", ".x..."},
         {"one address floods", "cbbbbbba", "...xxxx."},
+        // Of addresses that wait as many, the one that came last.
+        {"one more, of two as busy", "aazzb", "...x."},
+        {"one more, each from an address of its own", "abcde", "....x"},
     };
     for (const auto& [name, addresses, dropped] : cases) {
         SCOPED_TRACE(name);

@@ -2,6 +2,7 @@
 
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,8 +46,11 @@ void ConnectionSlots::Arrive(int socket, std::string address) {
     if (m_waiting.size() <= 2 * m_limits.connections) return;
     std::map<std::string_view, size_t> waitingOf;
     for (const Newcomer& newcomer : m_waiting) ++waitingOf[newcomer.address];
-    const auto most = std::ranges::max_element(waitingOf, {}, &decltype(waitingOf)::value_type::second)->first;
-    const auto latest = std::ranges::find(m_waiting.rbegin(), m_waiting.rend(), most, &Newcomer::address);
+    const size_t most = std::ranges::max(waitingOf | std::views::values);
+    // Of addresses that wait as many, the one that came last.
+    const auto latest = std::ranges::find_if(m_waiting.rbegin(), m_waiting.rend(), [&](const Newcomer& newcomer) {
+        return waitingOf[newcomer.address] == most;
+    });
     close(latest->socket);
     m_waiting.erase(std::next(latest).base());
 }
@@ -100,6 +104,7 @@ bool ConnectionSlots::MakeRoomFor(const std::string& address) {
     const bool ownOnly = HeldBy(address) >= m_limits.perAddress;
     const auto now = Clock::now();
     Slot* chosen = nullptr;
+    int chosenSocket = -1;
     int chosenReadiness = 0;
     for (auto& [socket, slot] : m_slots) {
         if (!slot.holdsRoom || (ownOnly && slot.address != address)) continue;
@@ -108,11 +113,12 @@ bool ConnectionSlots::MakeRoomFor(const std::string& address) {
         if (readiness > chosenReadiness ||
             (readiness > 0 && readiness == chosenReadiness && slot.since < chosen->since)) {
             chosen = &slot;
+            chosenSocket = socket;
             chosenReadiness = readiness;
         }
     }
     if (!chosen) return false;
-    End(*chosen);
+    End(chosenSocket, *chosen);
     return true;
 }
 
@@ -124,8 +130,10 @@ ConnectionSlots::Phase ConnectionSlots::SeenPhase(int socket, const Slot& slot) 
     return slot.phase;
 }
 
-void ConnectionSlots::End(Slot& slot) {
+void ConnectionSlots::End(int socket, Slot& slot) {
     eventfd_write(slot.wake, 1);
+    // One slow to read its answer waits to write, which no wake ends, and would not read the rest of its answer.
+    if (slot.phase == Phase::ANSWERING) shutdown(socket, SHUT_RDWR);
     Release(slot);
 }
 
@@ -160,8 +168,8 @@ void ConnectionSlots::Stop() {
     m_stopping = true;
     for (const Newcomer& newcomer : m_waiting) close(newcomer.socket);
     m_waiting.clear();
-    for (Slot& slot : m_slots | std::views::values) {
-        if (slot.holdsRoom && IsReading(slot.phase)) End(slot);
+    for (auto& [socket, slot] : m_slots) {
+        if (slot.holdsRoom && IsReading(slot.phase)) End(socket, slot);
     }
 }
 

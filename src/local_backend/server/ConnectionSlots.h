@@ -18,7 +18,8 @@ namespace LocalBackend {
 /// is being closed, never gives way, nor does one between requests whose next request has begun to arrive.
 ///
 /// A connection that is to end is woken rather than cut off, so that it can end TLS and lose nothing written to it:
-/// its wake, an event file descriptor, becomes readable, and each wait of its own to read must watch for that.
+/// its wake, an event file descriptor, becomes readable, and each wait of its own to read must watch for that. Only
+/// one too slow to read its answer is cut off, as it waits to write and would not read the rest.
 ///
 /// A connection is known by its socket, which its owner closes only after it has left, so that another connection
 /// that gets the same number is safe. The sockets of those that wait are held here until they are let in.
@@ -89,7 +90,7 @@ private:
     bool MakeRoomFor(const std::string& address);
     /// Where the connection is as far as giving way goes, which its socket may tell sooner than its thread.
     static Phase SeenPhase(int socket, const Slot& slot);
-    void End(Slot& slot);
+    void End(int socket, Slot& slot);
     void Release(Slot& slot);
 
     const Limits m_limits;
