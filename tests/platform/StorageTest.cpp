@@ -159,7 +159,7 @@ TEST_F(Storage, ADataFolderHasOneUserAtATime) {
     EXPECT_NO_THROW(DataFolder(m_folder / "new"));
 }
 
-TEST_F(Storage, ADataFolderThatCannotServeIsNamedQuoted) {
+TEST_F(Storage, AFolderOrFileThatCannotServeIsNamedQuoted) {
     // As --data-dir gave it: whole, on one line, and with nothing in it that a terminal acts on.
     const std::optional<DataFolder> first(m_folder / "in\x1b[2Juse\xE2\x80\xAE");
     EXPECT_THAT([&] { DataFolder second(m_folder / "in\x1b[2Juse\xE2\x80\xAE"); },
@@ -170,6 +170,10 @@ TEST_F(Storage, ADataFolderThatCannotServeIsNamedQuoted) {
     EXPECT_THAT([&] { DataFolder(m_folder / "file" / "a\nb"); },
                 testing::ThrowsMessage<FileError>("cannot make the data folder \"" + m_folder.native() +
                                                   "/file/a\\u000Ab\": Not a directory"));
+    // Named once, where the system's own words would name it again as it is.
+    EXPECT_THAT([&] { WriteFileAtomically(m_folder / "file" / "\x1b[2J" / "saved.json", "{}"); },
+                testing::ThrowsMessage<FileError>("cannot write \"" + m_folder.native() +
+                                                  "/file/\\u001B[2J/saved.json\": Not a directory"));
 }
 
 }  // namespace
