@@ -9,6 +9,7 @@
 
 #include "platform/config/AppInfo.h"
 #include "platform/config/Configuration.h"
+#include "platform/data/Quoting.h"
 #include "platform/storage/DataFolder.h"
 
 namespace {
@@ -34,13 +35,14 @@ const CLI::Validator A_SIZE(
     [](const std::string& text) {
         return ParseSize(text) ? std::string()
                                : fmt::format("{} is not a size in pixels such as 540x960, with each side from {} to {}",
-                                             text, SMALLEST_SIDE, LARGEST_SIDE);
+                                             Platform::Quoted(text), SMALLEST_SIDE, LARGEST_SIDE);
     },
     "");
 const CLI::Validator NOT_EMPTY([](const std::string& text) { return text.empty() ? "the name is empty" : ""; }, "");
 
 /// The parser's own words for a value that is missing or given twice, in a player's; others as they are but for a
-/// first capital, as each follows the program's name, as every complaint of the game's does.
+/// first capital, as each follows the program's name, as every complaint of the game's does. What the player typed is
+/// in them as it is, and what of it would not show is escaped, so that the terminal acts on none of it.
 const std::pair<std::regex, const char*> PLAIN_WORDS[] = {
     {std::regex("^(\\S+): 1 required (\\S+) missing$"), "$1: no $2 follows it"},
     {std::regex("^(\\S+): At Most 1 required but received (\\d+)$"), "$1: given $2 times, where it takes one"},
@@ -55,7 +57,7 @@ std::string InPlainWords(const CLI::App* parser, const CLI::Error& error) {
         std::islower(static_cast<unsigned char>(message[1]))) {
         message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
     }
-    message = fmt::format("{}: {}", Platform::AppInfo::PRODUCT_ID, message);
+    message = fmt::format("{}: {}", Platform::AppInfo::PRODUCT_ID, Platform::WithUnseenEscaped(message));
     return CLI::FailureMessage::simple(parser, CLI::Error(error.get_name(), message, error.get_exit_code()));
 }
 

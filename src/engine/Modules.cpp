@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "platform/data/Quoting.h"
 #include "platform/threads/ChildProcess.h"
 
 namespace Engine::Modules {
@@ -40,7 +41,7 @@ std::optional<std::string> WhyUnloadable(std::string_view module) {
     const auto [verdict, isNew] = Verdicts::Get().loadable.try_emplace(file);
     if (isNew) verdict->second = IsLoadable(file);
     if (verdict->second) return std::nullopt;
-    return file.native() + ", or a library that it needs, is missing or damaged";
+    return Platform::QuotedPath(file) + ", or a library that it needs, is missing or damaged";
 }
 
 void* FindSymbol(std::string_view module, const char* symbol) {

@@ -11,8 +11,10 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <regex>
 #include <thread>
 
+#include "engine/render/display/MessageBox.h"
 #include "platform/storage/Files.h"
 #include "support/Folders.h"
 #include "support/Process.h"
@@ -162,6 +164,17 @@ TEST_F(ErrorBox, FitsTheScreenWithItsButtonHoweverLongTheReason) {
         EXPECT_GE(area->y, 0);
         EXPECT_LE(area->x + area->width, Testing::VirtualDisplay::WIDTH);
         EXPECT_LE(area->y + area->height, Testing::VirtualDisplay::HEIGHT);
+        // What the box holds of the reason that the terminal heard: the path cut in its middle, and why.
+        const std::string said = Platform::ReadFile(Said()).value_or("");
+        const size_t told = said.find("trackmire: ") + std::string_view("trackmire: ").size();
+        const std::string reason = said.substr(told, said.find('\n', told) - told);
+        const std::string fitted = Engine::FitToBox(
+            reason, Engine::BoxTextFor(Testing::VirtualDisplay::WIDTH, Testing::VirtualDisplay::HEIGHT));
+        EXPECT_THAT(reason, testing::HasSubstr(configuration.native()));
+        EXPECT_THAT(fitted, testing::HasSubstr("…"));
+        EXPECT_THAT(std::regex_replace(fitted, std::regex("\n"), ""), testing::HasSubstr("missing.json\":")) << fitted;
+        EXPECT_THAT(std::regex_replace(fitted, std::regex("\n"), " "), testing::EndsWith("the file does not exist"))
+            << fitted;
         EndLeftovers();
     }
 }
@@ -198,7 +211,7 @@ TEST_F(ErrorBox, EndsTheGameAtASignalThatComesBeforeItShows) {
             const int status = Testing::Await(game);
             EXPECT_TRUE(WIFEXITED(status));
             EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-            EXPECT_EQ(Platform::ReadFile(Said()).value_or("").find("broken.json: not JSON") != std::string::npos,
+            EXPECT_EQ(Platform::ReadFile(Said()).value_or("").find("broken.json\": not JSON") != std::string::npos,
                       reasonTold);
             EndLeftovers();
         }

@@ -49,6 +49,23 @@ TEST(BackendCommandLine, NamesTheProgramInItsVersionAndInEachError) {
         {{"--cert", certificate.File()}, testing::StartsWith("trackmire-backend: --key is required\n"), 2},
         {with({"--listen", "nowhere"}),
          testing::StartsWith("trackmire-backend: --listen: \"nowhere\" is not HOST:PORT\n"), 2},
+        // What was typed is said as it is, but for what would not show, which the terminal would act on; a file's
+        // name is quoted.
+        {with({"--listen", "\x1b[2J"}),
+         testing::StartsWith("trackmire-backend: --listen: \"\\u001B[2J\" is not HOST:PORT\n"), 2},
+        {with({"\x1b[2J"}),
+         testing::StartsWith("trackmire-backend: The following argument was not expected: \\u001B[2J\n"), 2},
+        {{"--cert", "/nonexistent/\x1b[2J", "--key", certificate.KeyFile(), "--data-dir", "/nonexistent/data"},
+         testing::StartsWith("trackmire-backend: --cert: \"/nonexistent/\\u001B[2J\": the file does not exist\n"),
+         2},
+        {{"--cert", certificate.File(), "--key", "/", "--data-dir", "/nonexistent/data"},
+         testing::StartsWith("trackmire-backend: --key: \"/\": this is a folder, not a file\n"),
+         2},
+        {{"--cert", certificate.File(), "--key", certificate.KeyFile(), "--data-dir",
+          "/proc/\xE2\x80\xAE"
+          "data"},
+         testing::StartsWith("trackmire-backend: cannot make the data folder \"/proc/\\u202Edata\": "),
+         2},
     };
     for (const auto& [arguments, printed, exitCode] : cases) {
         const Printed run = RunBackend(arguments);

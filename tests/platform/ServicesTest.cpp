@@ -199,7 +199,7 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
     EXPECT_EQ(configuration.liveBaseUrl, "https://a.example:743/");
     EXPECT_EQ(configuration.testBaseUrl, "kept");
 
-    // In each message, FILE stands for the file's name and FOLDER for its folder.
+    // In each message, FILE stands for the file's name, quoted, and FOLDER for its folder.
     const std::string longWord = "{\"liveBaseUrl\": " + std::string(20'000, 'x') + "}";
     const std::string longText =
         "{\"caFile\": \"" + std::string(10'000, 'a') + "\xff" + std::string(9'999, 'b') + "\"}";
@@ -208,6 +208,10 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
         "{\"liveBaseUrl\": " + std::string(100, 'x') + "\xE2\x80\x8B" + std::string(100, 'x') + "}";
     const std::string longName = "{\"" + std::string(20'000, 'n') + "\": \"\"}";
     const std::string hiddenAfterLongName = "{\"" + std::string(100, 'n') + "\\u200B\": \"\"}";
+    std::string longCaPath;
+    for (int depth = 0; depth < 160; ++depth) longCaPath += "folder/ca";
+    longCaPath += "/ca.pem";
+    const std::string longCaFile = "{\"caFile\": \"" + longCaPath + "\"}";
     const std::pair<std::string_view, std::string> faults[] = {
         {"", "FILE: not JSON at line 1, column 1: the text ends too soon"},
         {"{", "FILE: not JSON at line 1, column 2: the text ends too soon"},
@@ -316,10 +320,21 @@ TEST_F(Services, ConfigurationOverlaysAndNamesWhatIsWrong) {
         {R"({"\u202EliveBaseUrl": ""})", R"(FILE: unknown member "\u202EliveBaseUrl")"},
         {R"({"\u001b[31mRED\u0000x": ""})", R"(FILE: unknown member "\u001B[31mRED\u0000x")"},
         {R"({"caFile\uDB40\uDC01": ""})", R"(FILE: unknown member "caFile\U000E0001")"},
+        // DEL shows nothing, however close to the letters it stands.
+        {R"({"\u007FcaFile~": ""})", R"(FILE: unknown member "\u007FcaFile~")"},
         {R"({"bannerUnitId": 1})", "FILE: \"bannerUnitId\" must be a string"},
         {R"({"uploadUrl": "http://a.example/"})", "FILE: \"uploadUrl\" must be an https address"},
-        {R"({"caFile": "none.pem"})", "FILE: \"caFile\" FOLDER/none.pem: the file does not exist"}};
-    const std::string file = (m_folder / "config.json").native();
+        {R"({"caFile": "none.pem"})", R"(FILE: "caFile" "FOLDER/none.pem": the file does not exist)"},
+        // A file's name is quoted as a member's is, but whole: one line, with nothing that a terminal acts on, that
+        // hides, or that reorders the message.
+        {R"({"caFile": "\u001b[2J"})", R"(FILE: "caFile" "FOLDER/\u001B[2J": the file does not exist)"},
+        {R"({"caFile": "a\nb.pem"})", R"(FILE: "caFile" "FOLDER/a\u000Ab.pem": the file does not exist)"},
+        {R"({"caFile": "\u202Emep.txt"})", R"(FILE: "caFile" "FOLDER/\u202Emep.txt": the file does not exist)"},
+        {R"({"caFile": "ca\u007F.pem"})", R"(FILE: "caFile" "FOLDER/ca\u007F.pem": the file does not exist)"},
+        {R"({"caFile": "d\u00e9j\u00e0/\u6f22\u5b57.pem"})",
+         R"(FILE: "caFile" "FOLDER/déjà/漢字.pem": the file does not exist)"},
+        {longCaFile, "FILE: \"caFile\" \"FOLDER/" + longCaPath + "\": the file does not exist"}};
+    const std::string file = "\"" + (m_folder / "config.json").native() + "\"";
     for (const auto& [text, message] : faults) {
         std::string expected = std::regex_replace(message, std::regex("FILE"), file);
         expected = std::regex_replace(expected, std::regex("FOLDER"), m_folder.native());
@@ -341,7 +356,30 @@ TEST_F(Services, ConfigurationSaysWhyItsFileCannotBeRead) {
         if (geteuid() == 0 && std::string_view(name) == "locked.json") continue;
         const std::string file = (m_folder / name).native();
         EXPECT_THAT([&] { Configuration().ApplyFile(file); },
-                    testing::ThrowsMessage<ConfigurationError>(file + ": " + reason));
+                    testing::ThrowsMessage<ConfigurationError>("\"" + file + "\": " + reason));
+    }
+
+    // The file is named whole, as the system has it, and what of its name would not show is escaped; only a name
+    // longer than any the system takes is cut, in its middle.
+    std::string deep = m_folder.native();
+    while (deep.size() < 1'600) deep += "/folder";
+    std::string tooLong = m_folder.native() + "/";
+    while (tooLong.size() < 5'000) tooLong += "a/";
+    tooLong += "end.json";
+    const std::pair<std::string, std::string> names[] = {
+        {m_folder / "\x1b]0;title\x07.json", m_folder.native() + "/\\u001B]0;title\\u0007.json"},
+        {m_folder / "a\r\nb.json", m_folder.native() + "/a\\u000D\\u000Ab.json"},
+        {m_folder / "\xE2\x80\xAEnosj.txt", m_folder.native() + "/\\u202Enosj.txt"},
+        {m_folder / "caf\xE9.json", m_folder.native() + "/caf\\xE9.json"},
+        {m_folder / "\x7F.json", m_folder.native() + "/\\u007F.json"},
+        {m_folder / "say \"hi\".json", m_folder.native() + "/say \"hi\".json"},
+        {m_folder / "漢字.json", m_folder.native() + "/漢字.json"},
+        {deep + "/config.json", deep + "/config.json"},
+        {tooLong, tooLong.substr(0, 2'048) + "…" + tooLong.substr(tooLong.size() - 2'048)}};
+    for (const auto& [name, shown] : names) {
+        EXPECT_THAT([&] { Configuration().ApplyFile(name); },
+                    testing::ThrowsMessage<ConfigurationError>(testing::StartsWith("\"" + shown + "\": ")))
+            << EscapeNonUtf8(name.substr(0, 100));
     }
     EXPECT_EQ(WhyUnreadable(EACCES), "the file may not be read (Permission denied)");
     EXPECT_EQ(WhyUnreadable(EIO), "the file cannot be read (Input/output error)");

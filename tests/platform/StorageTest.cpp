@@ -97,7 +97,7 @@ TEST_F(Storage, ADamagedPreviousSaveIsSetAsideAndLoggedAsTheLastSaveWouldBe) {
     WriteFileAtomically(m_folder / "preferences.previous.json", "{\"gems\": 1");
     EXPECT_EQ(SavedGems(), 2);
     EXPECT_EQ(ReadFile(m_folder / "preferences.previous.json.damaged"), "{\"gems\": 1");
-    EXPECT_THAT(m_log.Text(), HasSubstr("preferences.previous.json is damaged and is set aside"));
+    EXPECT_THAT(m_log.Text(), HasSubstr("preferences.previous.json\" is damaged and is set aside"));
     SaveGems(3);
     EXPECT_THAT(ReadFile(m_folder / "preferences.previous.json").value_or(""), HasSubstr(R"("gems": 2)"));
 }
@@ -157,6 +157,23 @@ TEST_F(Storage, ADataFolderHasOneUserAtATime) {
     EXPECT_THAT([&] { DataFolder second(m_folder / "new"); }, testing::ThrowsMessage<FileError>(HasSubstr("in use")));
     first.reset();
     EXPECT_NO_THROW(DataFolder(m_folder / "new"));
+}
+
+TEST_F(Storage, AFolderOrFileThatCannotServeIsNamedQuoted) {
+    // As --data-dir gave it: whole, on one line, and with nothing in it that a terminal acts on.
+    const std::optional<DataFolder> first(m_folder / "in\x1b[2Juse\xE2\x80\xAE");
+    EXPECT_THAT([&] { DataFolder second(m_folder / "in\x1b[2Juse\xE2\x80\xAE"); },
+                testing::ThrowsMessage<FileError>("the data folder \"" + m_folder.native() +
+                                                  "/in\\u001B[2Juse\\u202E\" is in use by another running copy; close "
+                                                  "that one, or choose another folder with --data-dir"));
+    WriteFileAtomically(m_folder / "file", "");
+    EXPECT_THAT([&] { DataFolder(m_folder / "file" / "a\nb"); },
+                testing::ThrowsMessage<FileError>("cannot make the data folder \"" + m_folder.native() +
+                                                  "/file/a\\u000Ab\": Not a directory"));
+    // Named once, where the system's own words would name it again as it is.
+    EXPECT_THAT([&] { WriteFileAtomically(m_folder / "file" / "\x1b[2J" / "saved.json", "{}"); },
+                testing::ThrowsMessage<FileError>("cannot write \"" + m_folder.native() +
+                                                  "/file/\\u001B[2J/saved.json\": Not a directory"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Texture.h"
 #include "engine/video/internal/VideoDecoder.h"
+#include "platform/data/Quoting.h"
 #include "platform/diagnostics/Log.h"
 
 namespace Engine {
@@ -115,7 +116,7 @@ void VideoPlayer::DrawPicture() {
 }
 
 void VideoPlayer::Fail(const std::string& reason) {
-    Platform::Log::Warning("The video {} cannot be played: {}", m_file.native(), reason);
+    Platform::Log::Warning("The video {} cannot be played: {}", Platform::QuotedPath(m_file), reason);
     Stop();
     m_failed = true;
     Failed.Raise();

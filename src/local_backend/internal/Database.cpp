@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "platform/data/Quoting.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/storage/Files.h"
 
@@ -34,7 +35,7 @@ Database::Row CurrentRow(sqlite3_stmt* statement) {
 Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close) {
     Open(file);
     if (!IsDamaged()) return;
-    Platform::Log::Warning("{} is damaged and is set aside", file.native());
+    Platform::Log::Warning("{} is damaged and is set aside", Platform::QuotedPath(file));
     m_connection.reset();
     for (const char* suffix : {"-wal", "-shm", ""}) Platform::SetAside(file.native() + suffix);
     Open(file);

@@ -25,6 +25,7 @@
 #include "local_backend/server/ConnectionSlots.h"
 #include "local_backend/server/Framing.h"
 #include "platform/data/Gzip.h"
+#include "platform/data/Quoting.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/net/Url.h"
 
@@ -161,7 +162,7 @@ int Listen(const std::string& host, int port) {
             close(listening);
         }
     }
-    throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+    throw std::runtime_error(fmt::format("cannot listen on {}:{}", Platform::WithUnseenEscaped(host), port));
 }
 
 asio::ssl::context TlsContext(const HttpsServer::Settings& settings) {
@@ -173,7 +174,8 @@ asio::ssl::context TlsContext(const HttpsServer::Settings& settings) {
     if (!error) context.use_private_key_file(settings.keyFile.native(), asio::ssl::context::pem, error);
     if (error || SSL_CTX_check_private_key(context.native_handle()) != 1) {
         throw std::runtime_error(fmt::format("cannot use the certificate {} with the key {}",
-                                             settings.certificateFile.native(), settings.keyFile.native()));
+                                             Platform::QuotedPath(settings.certificateFile),
+                                             Platform::QuotedPath(settings.keyFile)));
     }
     return context;
 }

@@ -72,11 +72,11 @@ void Configuration::ApplyFile(const std::filesystem::path& file) {
             try {
                 ReadNamedFile(caFile);
             } catch (const FileError& error) {
-                throw ConfigurationError(fmt::format("\"caFile\" {}: {}", caFile, error.what()));
+                throw ConfigurationError(fmt::format("\"caFile\" {}: {}", QuotedPath(caFile), error.what()));
             }
         }
     } catch (const std::runtime_error& error) {
-        throw ConfigurationError(fmt::format("{}: {}", file.native(), error.what()));
+        throw ConfigurationError(fmt::format("{}: {}", QuotedPath(file), error.what()));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,16 @@ namespace Platform {
 std::string Quoted(std::string_view text, size_t around);
 /// Around the first character that would not show or byte that is not UTF-8; around the start where there is none.
 std::string Quoted(std::string_view text);
+/// `path` in quotes, as a message names a file or folder to a person: whole and on one line, so that they can find it,
+/// with each character that would not show and each byte that is not UTF-8 written as Quoted writes it, so that a
+/// terminal acts on none of it and nothing in it hides or reorders the message. Only a path longer than any the system
+/// takes (PATH_MAX, 4,096 bytes) is cut, in its middle, with "…", so that both its start and its file's name show. A
+/// box that has fewer columns cuts it in its middle again (Engine::FitToBox).
+std::string QuotedPath(const std::filesystem::path& path);
+
+/// `text` whole, as a message shows what a person typed where it is not quoted, such as an argument that a program's
+/// parser names: each character that would not show and each byte that is not UTF-8 written as Quoted writes it.
+std::string WithUnseenEscaped(std::string_view text);
 
 /// Where the first character that would not show or byte that is not UTF-8 begins; the size of `text` where none.
 size_t FirstUnseen(std::string_view text);

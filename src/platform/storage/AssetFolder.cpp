@@ -1,5 +1,6 @@
 #include "platform/storage/AssetFolder.h"
 
+#include "platform/data/Quoting.h"
 #include "platform/storage/Files.h"
 
 namespace Platform {
@@ -11,7 +12,7 @@ std::filesystem::path FindAssetFolder() {
         const std::filesystem::path folder = (programFolder / place).lexically_normal();
         if (std::filesystem::exists(folder / "Configs/Configuration.json", ignored)) return folder;
     }
-    throw FileError("cannot find the game's assets near " + programFolder.native());
+    throw FileError("cannot find the game's assets near " + QuotedPath(programFolder));
 }
 
 }  // namespace Platform

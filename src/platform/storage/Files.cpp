@@ -9,6 +9,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/data/Quoting.h"
+
 namespace Platform {
 namespace {
 
@@ -115,9 +117,13 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, const Wri
     const fs::path temporary = path.native() + ".tmp";
     try {
         Replace(path, temporary, bytes, options);
+    } catch (const fs::filesystem_error& error) {
+        // Its own words name the paths as they are, and the path is named already.
+        unlink(temporary.c_str());
+        throw FileError(fmt::format("cannot write {}: {}", QuotedPath(path), error.code().message()));
     } catch (const std::runtime_error& error) {
         unlink(temporary.c_str());
-        throw FileError(fmt::format("cannot write {}: {}", path.native(), error.what()));
+        throw FileError(fmt::format("cannot write {}: {}", QuotedPath(path), error.what()));
     }
 }
 

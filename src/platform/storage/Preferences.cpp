@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/data/Json.h"
+#include "platform/data/Quoting.h"
 #include "platform/diagnostics/Log.h"
 
 namespace Platform {
@@ -68,7 +69,7 @@ std::optional<JsonTable> Preferences::ReadIntact(const std::filesystem::path& fi
     try {
         return ReadTable(file);
     } catch (const JsonError& error) {
-        Log::Warning("{} is damaged and is set aside: {}", file.native(), error.what());
+        Log::Warning("{} is damaged and is set aside: {}", QuotedPath(file), error.what());
         SetAside(file);
         return std::nullopt;
     }

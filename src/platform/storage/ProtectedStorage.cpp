@@ -6,6 +6,7 @@
 
 #include "platform/data/Binary.h"
 #include "platform/data/Hashing.h"
+#include "platform/data/Quoting.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/internal/Bytes.h"
 #include "platform/storage/Files.h"
@@ -67,7 +68,7 @@ ProtectedStorage::ProtectedStorage(const std::filesystem::path& folder)
     try {
         Load();
     } catch (const std::runtime_error& error) {
-        Log::Warning("{} cannot be read and is set aside: {}", m_storeFile.native(), error.what());
+        Log::Warning("{} cannot be read and is set aside: {}", QuotedPath(m_storeFile), error.what());
         SetAside(m_storeFile);
         m_secrets.clear();
     }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/data/Encoding.h"
 
@@ -23,6 +25,63 @@ constexpr int LINE_HEIGHT = 20;
 constexpr int FRAME_WIDTH = 80;
 constexpr int FRAME_HEIGHT = 160;
 constexpr std::string_view CUT = "…";
+/// The fewest columns that a quote is cut to, so that a path keeps something of its start and its end.
+constexpr size_t SHORTEST_QUOTE = 9;
+/// What may follow the mark that ends a quote.
+constexpr std::string_view AFTER_QUOTE = " \n:;,.)";
+
+/// The insides of the quotes in `text`, between their marks: each from a mark that begins a word to the next mark
+/// that ends one, as a message names a file, a member or a text (Platform::Quoted).
+std::vector<std::pair<size_t, size_t>> Quotes(std::string_view text) {
+    std::vector<std::pair<size_t, size_t>> quotes;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '"' || (at > 0 && text[at - 1] != ' ' && text[at - 1] != '\n' && text[at - 1] != '(')) continue;
+        size_t end = at + 1;
+        while (end < text.size() && (text[end] != '"' || (end + 1 < text.size() &&
+                                                          AFTER_QUOTE.find(text[end + 1]) == std::string_view::npos))) {
+            ++end;
+        }
+        // No mark ends a quote from here on.
+        if (end == text.size()) break;
+        quotes.emplace_back(at + 1, end);
+        at = end;
+    }
+    return quotes;
+}
+
+/// `text` in no more than `width` columns: whole where it fits, or its start and its end with "…" between them.
+std::string CutInMiddle(std::string_view text, size_t width) {
+    if (Platform::DisplayWidth(text) <= width) return std::string(text);
+    const size_t kept = width - Platform::DisplayWidth(CUT);
+    const size_t headWidth = (kept + 1) / 2;
+    const std::string_view head =
+        headWidth == 0 ? std::string_view() : text.substr(0, Platform::DisplayPrefixSize(text, headWidth));
+    size_t tail = text.size();
+    for (size_t tailWidth = 0; tail > 0;) {
+        size_t start = tail - 1;
+        while (start > 0 && Platform::IsUtf8Continuation(text[start])) --start;
+        tailWidth += Platform::DisplayWidth(text.substr(start, tail - start));
+        if (tailWidth > kept - Platform::DisplayWidth(head)) break;
+        tail = start;
+    }
+    return fmt::format("{}{}{}", head, CUT, text.substr(tail));
+}
+
+/// `text` with each of its `quotes` cut in its middle to no more than `width` columns.
+std::string CutQuotes(std::string_view text, const std::vector<std::pair<size_t, size_t>>& quotes, size_t width) {
+    std::string cut;
+    size_t from = 0;
+    for (const auto& [start, end] : quotes) {
+        cut.append(text.substr(from, start - from));
+        cut += CutInMiddle(text.substr(start, end - start), width);
+        from = end;
+    }
+    return cut.append(text.substr(from));
+}
+
+bool Fits(std::string_view wrapped, BoxText box) {
+    return std::ranges::count(wrapped, '\n') < static_cast<std::ptrdiff_t>(box.lines);
+}
 
 /// The first `count` lines of `text`, with no line end after them.
 std::string_view FirstLines(std::string_view text, size_t count) {
@@ -104,8 +163,27 @@ BoxText BoxTextFor(int width, int height) {
 }
 
 std::string FitToBox(std::string_view bytes, BoxText box) {
-    const std::string wrapped = WrapText(bytes, box.columns);
-    if (std::ranges::count(wrapped, '\n') < static_cast<std::ptrdiff_t>(box.lines)) return wrapped;
+    const std::string text = Platform::EscapeNonUtf8(bytes);
+    std::string wrapped = WrapText(text, box.columns);
+    if (Fits(wrapped, box)) return wrapped;
+
+    // The widest width to which the quotes may all be cut and the whole fit, found between the shortest cut and none.
+    const auto quotes = Quotes(text);
+    size_t widest = 0;
+    for (const auto& [start, end] : quotes)
+        widest = std::max(widest, Platform::DisplayWidth(text.substr(start, end - start)));
+    if (widest > SHORTEST_QUOTE) {
+        const auto wrappedWith = [&](size_t width) { return WrapText(CutQuotes(text, quotes, width), box.columns); };
+        wrapped = wrappedWith(SHORTEST_QUOTE);
+        if (Fits(wrapped, box)) {
+            size_t fitting = SHORTEST_QUOTE;
+            for (size_t tooWide = widest; tooWide - fitting > 1;) {
+                const size_t width = fitting + (tooWide - fitting) / 2;
+                (Fits(wrappedWith(width), box) ? fitting : tooWide) = width;
+            }
+            return wrappedWith(fitting);
+        }
+    }
     return fmt::format("{}\n{}", FirstLines(wrapped, box.lines - 1), CUT);
 }
 

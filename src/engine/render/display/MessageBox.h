@@ -27,8 +27,11 @@ struct BoxText {
 /// allows for one larger than most.
 BoxText BoxTextFor(int width, int height);
 
-/// `bytes` wrapped to the box's columns and, where they take more lines than it holds, cut short with a last line
-/// "…" to say so. The whole of a reason is told on the terminal too.
+/// `bytes` wrapped to the box's columns. Where they take more lines than the box holds, their quotes, such as the
+/// names of files that Platform::QuotedPath writes, are cut in their middles with "…", each to the same width, the
+/// widest that lets the whole fit, so that what is said of them shows, and both ends of a path. Where even quotes of
+/// a few columns leave too much, the text is cut short with a last line "…" to say so. The whole of a reason is told
+/// on the terminal too.
 std::string FitToBox(std::string_view bytes, BoxText box);
 
 /// `bytes` with each of its lines broken between words so that none takes more than `width` columns. A word longer
