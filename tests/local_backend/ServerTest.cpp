@@ -194,10 +194,11 @@ TEST_F(ServerTest, ARefusedOrUnreadBodyEndsItsConnection) {
         ClientConnection connection(Port());
         ASSERT_TRUE(connection.StartTls(10s));
         connection.Send(request);
-        // Read by then, as far as it is read at all.
-        std::this_thread::sleep_for(300ms);
+        // In the backend's socket by then, so that what follows comes in a later read.
+        ASSERT_TRUE(connection.AwaitSent());
         connection.Send(valid);
-        const std::string answer = connection.Receive(10s);
+        // The backend ends the connection within a second of its answer, once it has drained what follows.
+        const std::string answer = connection.Receive(60s);
         EXPECT_TRUE(connection.IsClosed());
         EXPECT_THAT(answer, testing::StartsWith(fmt::format("HTTP/1.1 {} ", status)));
         const std::string headers = answer.substr(0, answer.find("\r\n\r\n") + 2);
@@ -241,7 +242,7 @@ protected:
                 connection.SendTogether(exchange.request, CREATE);
             } else {
                 connection.Send(exchange.request);
-                std::this_thread::sleep_for(300ms);
+                ASSERT_TRUE(connection.AwaitSent());
                 connection.Send(CREATE);
             }
             // A connection kept open is ended by the backend once it has been idle for a second.
