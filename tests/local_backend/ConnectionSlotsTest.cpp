@@ -196,14 +196,16 @@ TEST(ConnectionSlotsTest, OneBeingHandledOrClosedNeverGivesWay) {
     });
 }
 
-TEST(ConnectionSlotsTest, OneBetweenRequestsWhoseNextHasComeIsASender) {
+TEST(ConnectionSlotsTest, OneBetweenRequestsWhoseNextHasComeHasJustBegunIt) {
     using enum Phase;
     ExpectGivingWay({
         {"within its time", 10min, {{IDLE, true}}, std::nullopt},
         {"within its time, before one truly between requests", 10min, {{IDLE, true}, {IDLE}}, 1},
-        {"slow, after one truly between requests", 0s, {{IDLE, true}, {IDLE}}, 1},
-        {"slow, before a reader slow for longer", 0s, {{ANSWERING}, {IDLE, true}}, 1},
-        {"slow, after a head slow for longer", 0s, {{HEAD}, {IDLE, true}}, 0},
+        // However long it was between requests, its head is new.
+        {"past its time", 0s, {{IDLE, true}}, std::nullopt},
+        {"past its time, after one truly between requests", 0s, {{IDLE, true}, {IDLE}}, 1},
+        {"past its time, beside a slow reader", 0s, {{IDLE, true}, {ANSWERING}}, 1},
+        {"past its time, beside a slow head", 0s, {{HEAD}, {IDLE, true}}, 0},
     });
 }
 

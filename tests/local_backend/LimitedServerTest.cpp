@@ -170,15 +170,15 @@ TEST_F(LimitedServerTest, AClientWhoFindsEveryConnectionTakenIsLetInByOneKeptBet
 }
 
 TEST_F(LimitedServerTest, AConnectionWhoseRequestIsHandledNeverGivesWay) {
-    // Any other is slow at once.
-    Serve(Patient(1, 1, 0ms));
+    // Only one that answers for longer than a second would give way too.
+    Serve(Patient(1, 1, 1s));
     ClientConnection handled(Port());
     ASSERT_TRUE(handled.StartTls(60s));
     handled.Send(GET_HELD);
     ASSERT_TRUE(m_held.AwaitWaiting(1));
     auto newcomer = Create();
-    // Long enough for the server to have looked for room for it many times.
-    EXPECT_EQ(newcomer.wait_for(500ms), std::future_status::timeout);
+    // Longer than the slow time by then, while the server looks for room for the newcomer again and again.
+    EXPECT_EQ(newcomer.wait_for(2s), std::future_status::timeout);
     m_held.Open();
     const std::vector<Answer> answers = AwaitAnswer(handled);
     ASSERT_EQ(answers.size(), 1) << "the request being handled was cut off";

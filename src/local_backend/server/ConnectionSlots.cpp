@@ -108,7 +108,10 @@ bool ConnectionSlots::MakeRoomFor(const std::string& address) {
     int chosenReadiness = 0;
     for (auto& [socket, slot] : m_slots) {
         if (!slot.holdsRoom || (ownOnly && slot.address != address)) continue;
-        const int readiness = Readiness(SeenPhase(socket, slot), now - slot.since > m_limits.grace);
+        const Phase phase = SeenPhase(socket, slot);
+        // A head that has only reached the socket has just begun, however long the connection was between requests.
+        const bool slow = phase == slot.phase && now - slot.since > m_limits.grace;
+        const int readiness = Readiness(phase, slow);
         // Of those as ready, the one that has been where it is the longest.
         if (readiness > chosenReadiness ||
             (readiness > 0 && readiness == chosenReadiness && slot.since < chosen->since)) {
@@ -124,7 +127,7 @@ bool ConnectionSlots::MakeRoomFor(const std::string& address) {
 
 ConnectionSlots::Phase ConnectionSlots::SeenPhase(int socket, const Slot& slot) {
     // Bytes that have come since the last answer are the next request's head, although its thread may not have woken
-    // to them yet. Its head is then slow by the same time as it would have been idle.
+    // to them yet.
     int waiting = 0;
     if (slot.phase == Phase::IDLE && ioctl(socket, FIONREAD, &waiting) == 0 && waiting > 0) return Phase::HEAD;
     return slot.phase;

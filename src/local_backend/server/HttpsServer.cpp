@@ -18,6 +18,7 @@
 #include <boost/beast/http.hpp>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 #include "local_backend/Answer.h"
@@ -99,6 +100,7 @@ http::response<http::string_body> ToResponse(const Platform::HttpResponse& answe
 
 /// A connection's socket as its TLS reads and writes it. Each read first waits for the client or for the connection to
 /// be woken, so that a connection that is to end can end TLS instead of being cut off, wherever it waits to read.
+/// Only a handshake goes on reading what has come, so that one that the client may have finished is finished.
 class WakeableSocket {
 public:
     using lowest_layer_type = asio::ip::tcp::socket;
@@ -111,7 +113,8 @@ public:
 
     template <typename Buffers>
     size_t read_some(const Buffers& buffers, boost::system::error_code& error) {
-        if (!AwaitReadable()) {
+        if (!AwaitReadable() || (m_beforeRead && !std::exchange(m_beforeRead, nullptr)())) {
+            m_woken = true;
             error = asio::error::operation_aborted;
             return 0;
         }
@@ -123,6 +126,13 @@ public:
         return m_socket.write_some(buffers, error);
     }
 
+    /// Once, when bytes have come and before any is read from the socket; false ends the read as a wake would.
+    void BeforeNextRead(std::function<bool()> check) { m_beforeRead = std::move(check); }
+    void SetHandshaking(bool handshaking) { m_handshaking = handshaking; }
+    /// Whether a read has ended as the connection is to end, rather than as the client or its time has.
+    bool Woken() const { return m_woken; }
+
+private:
     /// Until the client has sent something, or its connection has ended. False once the connection is woken, which
     /// it then stays.
     bool AwaitReadable() {
@@ -131,14 +141,13 @@ public:
         while (poll(waits.data(), waits.size(), -1) < 0 && errno == EINTR) {
         }
         m_woken = m_woken || waits[0].revents != 0;
-        return !m_woken;
+        return !m_woken || (m_handshaking && waits[1].revents != 0);
     }
 
-    bool Woken() const { return m_woken; }
-
-private:
     asio::ip::tcp::socket m_socket;
     int m_wake;
+    std::function<bool()> m_beforeRead;
+    bool m_handshaking = false;
     bool m_woken = false;
 };
 
@@ -269,7 +278,9 @@ public:
     void Serve() {
         try {
             SetDeadline(m_since + m_limits.headTime);
+            m_stream.next_layer().SetHandshaking(true);
             m_stream.handshake(asio::ssl::stream_base::server);
+            m_stream.next_layer().SetHandshaking(false);
             m_secured = true;
             while (ServeOne()) {
             }
@@ -340,21 +351,17 @@ private:
         }
     }
 
-    /// Waits for the first bytes of a request, without reading them: until they are read, they stay in the socket,
-    /// where a newcomer looking for room sees that the request has begun.
+    /// Waits for the first bytes of a request, which until they are read from the socket wait there, where a newcomer
+    /// looking for room sees that the request has begun; then it has.
     void AwaitRequest() {
-        if (TlsHoldsBytes()) return;
-        // Only one that has been answered is between requests: a new one is about to send its first.
-        Enter(m_answered ? Phase::IDLE : Phase::HEAD);
+        // Only one that has been answered is between requests: a new one is about to send its first. One that TLS has
+        // already taken in, as it came in the same record as the last, has begun.
+        Enter(m_answered && SSL_has_pending(m_stream.native_handle()) != 1 ? Phase::IDLE : Phase::HEAD);
         SetDeadline(std::min(Clock::now() + m_limits.idleTime, m_since + m_limits.headTime));
-        if (!m_stream.next_layer().AwaitReadable()) throw Ended();
-    }
-
-    /// Whether TLS has taken in bytes from the socket that it has not yet given out, such as a request sent in the
-    /// same record as the last.
-    bool TlsHoldsBytes() {
-        SSL* tls = m_stream.native_handle();
-        return SSL_has_pending(tls) == 1 || BIO_ctrl_pending(SSL_get_rbio(tls)) > 0;
+        m_stream.next_layer().BeforeNextRead([this] { return m_serving.Slots().Enter(m_socket, Phase::HEAD); });
+        ReadSome();
+        // Unused where TLS had taken in the bytes already.
+        m_stream.next_layer().BeforeNextRead(nullptr);
     }
 
     void ParseHead(Parser& parser, size_t headBytes) {
