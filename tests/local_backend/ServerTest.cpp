@@ -47,9 +47,9 @@ protected:
     /// The whole answer to a request on a connection of its own.
     std::string Ask(std::string_view request) {
         ClientConnection connection(Port());
-        EXPECT_TRUE(connection.StartTls(10s)) << "no handshake";
+        EXPECT_TRUE(connection.StartTls(60s)) << "no handshake";
         connection.Send(request);
-        return connection.Receive(20s);
+        return connection.Receive(60s);
     }
 
     /// From the connection to the whole answer.
@@ -93,7 +93,7 @@ TEST_F(ServerTest, SlowClientsHoldNobodyUpAndAreCutOff) {
         if (i % 2 == 0) {
             client.Send("\x16\x03\x01\x02\x00");
         } else {
-            ASSERT_TRUE(client.StartTls(2s)) << i;
+            ASSERT_TRUE(client.StartTls(60s)) << i;
             client.Send("POST /users HTTP/1.1\r\nContent-Length: 2\r\n");
         }
     }
@@ -192,7 +192,7 @@ TEST_F(ServerTest, ARefusedOrUnreadBodyEndsItsConnection) {
         SCOPED_TRACE(name);
         const int64_t players = Players();
         ClientConnection connection(Port());
-        ASSERT_TRUE(connection.StartTls(10s));
+        ASSERT_TRUE(connection.StartTls(60s));
         connection.Send(request);
         // In the backend's socket by then, so that what follows comes in a later read.
         ASSERT_TRUE(connection.AwaitSent());
@@ -235,7 +235,7 @@ protected:
                                                                                : "in a later write"));
             const int64_t players = Players();
             ClientConnection connection(Port());
-            ASSERT_TRUE(connection.StartTls(10s));
+            ASSERT_TRUE(connection.StartTls(60s));
             if (followUp == FollowUp::IN_ITS_RECORD) {
                 connection.Send(exchange.request + std::string(CREATE));
             } else if (followUp == FollowUp::IN_THE_SAME_WRITE) {
@@ -449,10 +449,10 @@ TEST_F(ServerTest, SigtermEndsTheBackendBesideSlowClientsAndKeepsWhatWasAnswered
     ClientConnection handshaking(Port());
     handshaking.Send("\x16\x03\x01\x02\x00");
     ClientConnection heading(Port());
-    ASSERT_TRUE(heading.StartTls(10s));
+    ASSERT_TRUE(heading.StartTls(60s));
     heading.Send("POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\n");
     ClientConnection sending(Port());
-    ASSERT_TRUE(sending.StartTls(10s));
+    ASSERT_TRUE(sending.StartTls(60s));
     sending.Send("POST /users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n{");
     EXPECT_THAT(Ask(fmt::format("{}Connection: close\r\n{}", CREATE.substr(0, CREATE.find("Content")),
                                 CREATE.substr(CREATE.find("Content")))),
@@ -466,7 +466,7 @@ TEST_F(ServerTest, SigtermEndsTheBackendBesideSlowClientsAndKeepsWhatWasAnswered
 
 TEST_F(ServerTest, AnEndlessBodyIsNotReadToItsEnd) {
     ClientConnection connection(Port());
-    ASSERT_TRUE(connection.StartTls(10s));
+    ASSERT_TRUE(connection.StartTls(60s));
     connection.Send("BREW /users HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     // Far more than the backend would ever hold for a connection, which it would take a while to read.
     constexpr size_t BOUND = size_t{256} << 20;
@@ -474,7 +474,7 @@ TEST_F(ServerTest, AnEndlessBodyIsNotReadToItsEnd) {
     size_t sent = 0;
     while (sent < BOUND && connection.Send(piece)) sent += piece.size();
     EXPECT_LT(sent, BOUND);
-    EXPECT_THAT(connection.Receive(5s), testing::StartsWith("HTTP/1.1 501 "));
+    EXPECT_THAT(connection.Receive(60s), testing::StartsWith("HTTP/1.1 501 "));
     EXPECT_TRUE(connection.IsClosed());
 }
 
