@@ -61,9 +61,7 @@ TEST(BackendCommandLine, NamesTheProgramInItsVersionAndInEachError) {
         {{"--cert", certificate.File(), "--key", "/", "--data-dir", "/nonexistent/data"},
          testing::StartsWith("trackmire-backend: --key: \"/\": this is a folder, not a file\n"),
          2},
-        {{"--cert", certificate.File(), "--key", certificate.KeyFile(), "--data-dir",
-          "/proc/\xE2\x80\xAE"
-          "data"},
+        {{"--cert", certificate.File(), "--key", certificate.KeyFile(), "--data-dir", "/proc/\u202Edata"},
          testing::StartsWith("trackmire-backend: cannot make the data folder \"/proc/\\u202Edata\": "),
          2},
     };
