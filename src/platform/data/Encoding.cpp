@@ -178,6 +178,18 @@ size_t DisplayPrefixSize(std::string_view text, size_t width) {
     return end;
 }
 
+size_t DisplaySuffixSize(std::string_view text, size_t width) {
+    size_t start = text.size();
+    for (size_t used = 0; start > 0;) {
+        size_t previous = start - 1;
+        while (previous > 0 && IsUtf8Continuation(text[previous])) --previous;
+        used += DisplayWidth(text.substr(previous, start - previous));
+        if (used > width) break;
+        start = previous;
+    }
+    return text.size() - start;
+}
+
 size_t Utf8ValidSize(std::string_view bytes) {
     size_t valid = 0;
     while (const size_t size = Utf8CharacterSize(bytes.substr(valid))) valid += size;

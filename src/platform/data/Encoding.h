@@ -29,6 +29,8 @@ std::optional<char32_t> FirstCodePoint(std::string_view bytes);
 size_t DisplayWidth(std::string_view text);
 /// How many bytes its first characters take that are drawn within `width` columns; its first character at least.
 size_t DisplayPrefixSize(std::string_view text, size_t width);
+/// How many bytes its last characters take that are drawn within `width` columns, which may be none.
+size_t DisplaySuffixSize(std::string_view text, size_t width);
 /// How many columns an editor shows `bytes` in: one for each well-formed character, and one for each other byte.
 size_t Utf8Columns(std::string_view bytes);
 /// How many of its first bytes are well-formed UTF-8, as the standard has it: with no surrogate, overlong form or

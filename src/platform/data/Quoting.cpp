@@ -80,7 +80,7 @@ std::string WithUnseenEscaped(std::string_view text) {
 
 std::string QuotedPath(const std::filesystem::path& path) {
     const std::string_view text = path.native();
-    if (text.size() <= LONGEST_PATH) return fmt::format("\"{}\"", Written(text, 0, text.size()));
+    if (text.size() <= LONGEST_PATH) return fmt::format("\"{}\"", WithUnseenEscaped(text));
     // Between characters, about half of the longest path from each end.
     size_t head = 0;
     while (head < LONGEST_PATH / 2) head += CharacterSize(text, head);

@@ -56,15 +56,8 @@ std::string CutInMiddle(std::string_view text, size_t width) {
     const size_t headWidth = (kept + 1) / 2;
     const std::string_view head =
         headWidth == 0 ? std::string_view() : text.substr(0, Platform::DisplayPrefixSize(text, headWidth));
-    size_t tail = text.size();
-    for (size_t tailWidth = 0; tail > 0;) {
-        size_t start = tail - 1;
-        while (start > 0 && Platform::IsUtf8Continuation(text[start])) --start;
-        tailWidth += Platform::DisplayWidth(text.substr(start, tail - start));
-        if (tailWidth > kept - Platform::DisplayWidth(head)) break;
-        tail = start;
-    }
-    return fmt::format("{}{}{}", head, CUT, text.substr(tail));
+    const size_t tail = Platform::DisplaySuffixSize(text, kept - Platform::DisplayWidth(head));
+    return fmt::format("{}{}{}", head, CUT, text.substr(text.size() - tail));
 }
 
 /// `text` with each of its `quotes` cut in its middle to no more than `width` columns.
